@@ -135,6 +135,16 @@ private slots:
         QCOMPARE(platform::FindWindowByTitlePart(0, QStringLiteral("Writer")), quintptr(0));
         QVERIFY(!platform::ActivateWindow(1));
     }
+
+    void waitForProcessEnd() {
+        platform::WaitForProcessEnd(0); // no such process: returns at once
+        qint64 pid = 0;
+        // Detached, so it is not our child and nothing of ours reaps it.
+        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("0.3")}, QString(), &pid));
+        QVERIFY(platform::ProcessExists(pid));
+        platform::WaitForProcessEnd(pid);
+        QVERIFY(!platform::ProcessExists(pid));
+    }
 };
 
 QTEST_MAIN(TestProcesses)

@@ -74,6 +74,12 @@ private slots:
         QVERIFY(!OpenWithShell(dir_.filePath(file)));
         QVERIFY(!QFile::exists(dir_.filePath("argument")));
     }
+
+    void shortPath() {
+        QTemporaryDir dir;
+        QCOMPARE(platform::GetShortPath(dir.filePath(QStringLiteral("missing"))), QString());
+        QCOMPARE(platform::GetShortPath(dir.path()), dir.path());
+    }
 };
 
 QTEST_MAIN(TestShellOpen)

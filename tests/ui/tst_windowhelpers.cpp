@@ -1,11 +1,7 @@
-#include "platform/system/Processes.h"
-#include "platform/system/ShellOpen.h"
 #include "ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QCursor>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -73,22 +69,6 @@ private slots:
         QCOMPARE(clicks, 1);
         QVERIFY(!ui::SelectListItem(&box, QStringLiteral("abc"), true));
         QCOMPARE(clicks, 1);
-    }
-
-    void shortPath() {
-        QTemporaryDir dir;
-        QCOMPARE(platform::GetShortPath(dir.filePath(QStringLiteral("missing"))), QString());
-        QCOMPARE(platform::GetShortPath(dir.path()), dir.path());
-    }
-
-    void waitForProcessEnd() {
-        platform::WaitForProcessEnd(0); // no such process: returns at once
-        qint64 pid = 0;
-        // Detached, so it is not our child and nothing of ours reaps it.
-        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("0.3")}, QString(), &pid));
-        QVERIFY(platform::ProcessExists(pid));
-        platform::WaitForProcessEnd(pid);
-        QVERIFY(!platform::ProcessExists(pid));
     }
 };
 
