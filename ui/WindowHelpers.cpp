@@ -3,12 +3,11 @@
 #include "core/ListSearch.h"
 #include "platform/system/WindowSearch.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QLabel>
-#include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace ui {
 
@@ -43,32 +42,10 @@ void ShowAgain(QWidget* w, Qt::WindowStates state) {
     if (w->windowFlags() & Qt::WindowStaysOnTopHint) platform::KeepWindowAbove(w->winId());
 }
 
-void SetTransparentExStyle(QWidget* w) {
-    w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-}
-
-bool IsCursorOverForm(const QWidget* w) {
-    return IsCursorOverRect(w->frameGeometry());
-}
-
 bool IsCursorOverRect(const QRect& g) {
     const QPoint p = QCursor::pos();
     // Bounds included on all four sides.
     return p.x() >= g.left() && p.x() <= g.left() + g.width() && p.y() >= g.top() && p.y() <= g.top() + g.height();
-}
-
-bool IsFormLoaded(const QString& name) {
-    const auto windows = QApplication::topLevelWidgets();
-    for (const QWidget* w : windows)
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
-void PaintImageOnForm(const QLabel* image, QWidget* form) {
-    const QPixmap pixmap = image->pixmap();
-    if (pixmap.isNull()) return;
-    QPainter painter(form);
-    painter.drawPixmap(image->geometry(), pixmap);
 }
 
 int FindListItem(const QComboBox* box, const QString& text, bool exact) {

@@ -34,15 +34,11 @@ private slots:
     void cursorOverFormIncludesTheEdges() {
         QFETCH(QPoint, offset);
         QFETCH(bool, over);
-        QWidget w;
-        w.setGeometry(100, 100, 200, 150);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QRect g = w.frameGeometry();
+        const QRect g(100, 100, 200, 150);
         const QPoint p = offset == QPoint(10, 10) ? g.topLeft() + offset
                                                   : QPoint(g.left() + g.width(), g.top() + g.height()) + offset;
         QCursor::setPos(p);
-        QCOMPARE(ui::IsCursorOverForm(&w), over);
+        QCOMPARE(ui::IsCursorOverRect(g), over);
     }
 
     void moveToScreenFraction() {
@@ -50,13 +46,6 @@ private slots:
         ui::MoveToScreenFraction(&w, {0.25, 0.5, 0.5, 0.25});
         const QRect s = ui::ScreenRect();
         QCOMPARE(w.geometry(), QRect(s.width() / 4, s.height() / 2, s.width() / 2, s.height() / 4));
-    }
-
-    void formLoadedByNameIgnoringCase() {
-        QWidget w;
-        w.setObjectName(QStringLiteral("Form选项"));
-        QVERIFY(ui::IsFormLoaded(QStringLiteral("form选项")));
-        QVERIFY(!ui::IsFormLoaded(QStringLiteral("Form项目设置")));
     }
 
     void selectListItemRaisesTheHandler() {
