@@ -109,18 +109,60 @@ private slots:
         QCOMPARE(NumberFormat::builtIn(id).text(value), text);
     }
 
-    // Patterns come from the files: any mix of pattern characters gives some text, and never a crash.
+    // Patterns come from the files: any mix of pattern characters gives one short text per value, the same
+    // each time; a single plain section puts a minus before the text of the value's magnitude.
     void arbitraryPatterns() {
         const QString alphabet = QStringLiteral("0#?.,%E+-e/;@\"\\_*[]<>=$hmsdyaAMP/年:G ");
         QRandomGenerator random(4);
-        const double values[] = {0, -1.5, 1234567.891, 1e300, -1e-300, 45000.75, 2958466};
+        const double values[] = {0, 1.5, 1234567.891, 1e300, 1e-300, 45000.75, 2958466};
         for (int i = 0; i < 3000; ++i) {
             QString code;
             for (int n = random.bounded(1, 24); n > 0; --n)
                 code += alphabet[random.bounded(int(alphabet.size()))];
             const NumberFormat format = NumberFormat::fromCode(code);
-            for (const double v : values)
-                format.text(v);
+            const NumberFormat again = NumberFormat::fromCode(code);
+            const bool plain = !code.contains(u';') && !code.contains(u'[') && !format.isDate();
+            for (const double v : values) {
+                const QString text = format.text(v);
+                const QString message = code + u' ' + QString::number(v) + u' ' + text;
+                // 1e300 has 301 digits and 100 group separators; at most 30 decimals; each character of the
+                // pattern adds a few more at most (month and weekday names).
+                QVERIFY2(text.size() <= 450 + 10 * code.size(), qPrintable(message));
+                QVERIFY2(again.text(v) == text && format.text(v) == text, qPrintable(message));
+                const QString negative = format.text(-v);
+                if (plain && v != 0) QVERIFY2(negative == (text.isEmpty() ? text : u'-' + text), qPrintable(message));
+            }
+        }
+    }
+
+    // Every plain number pattern ("##000", "#,##0.00", "0,000.0") shows the value rounded half away from zero to
+    // its decimals, padded to its zeros and grouped by thousands when asked; eighths are exact in binary.
+    void plainPatternsShowTheRoundedValue() {
+        QRandomGenerator random(7);
+        for (int i = 0; i < 3000; ++i) {
+            const int hashes = random.bounded(4), decimals = random.bounded(5);
+            const int zeros = random.bounded(hashes > 0 ? 0 : 1, 6);
+            QString code = QString(hashes, u'#') + QString(zeros, u'0');
+            const bool grouped = code.size() > 1 && random.bounded(2) == 1;
+            if (grouped) code.insert(1, u',');
+            if (decimals > 0) code += u'.' + QString(decimals, u'0');
+            const qint64 eighths = qint64(random.bounded(quint64(1) << random.bounded(1, 34))); // small and large alike
+
+            qint64 unit = 1;
+            for (int d = 0; d < decimals; ++d)
+                unit *= 10;
+            const qint64 shown = (eighths * unit + 4) / 8; // half away from zero
+            QString integer = QString::number(shown / unit).rightJustified(zeros, u'0');
+            if (shown / unit == 0 && zeros == 0) integer.clear(); // "#" shows no zero
+            if (grouped)
+                for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
+                    integer.insert(at, u',');
+            QString expected = integer;
+            if (decimals > 0) expected += u'.' + QString::number(shown % unit).rightJustified(decimals, u'0');
+
+            const QString text = NumberFormat::fromCode(code).text(eighths / 8.0);
+            QVERIFY2(text == expected,
+                     qPrintable(QStringLiteral("%1 of %2/8: %3, not %4").arg(code).arg(eighths).arg(text, expected)));
         }
     }
 
