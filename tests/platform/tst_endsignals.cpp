@@ -33,10 +33,16 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZANDREL_SHIPPED_DIR "/Zandrel"), program));
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("历史记录")));
         QProcess run;
+        // Qt reports the main window's painting, which comes only once start-up is over and the event loop runs.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(program, {});
         QVERIFY(run.waitForStarted());
-        // Start-up writes nothing; the settings appear only when the exit routine has run.
-        QTest::qWait(1500);
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += run.readAll()).contains("name=\"Form1\""), 60000);
+        // Start-up writes no settings; they appear only when the exit routine has run.
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("SettingA.vq"))));
         ::kill(pid_t(run.processId()), signal);
         QVERIFY(run.waitForFinished(20000));
