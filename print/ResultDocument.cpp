@@ -54,9 +54,11 @@ QTextCharFormat ToQt(const DocxRun& run) {
     return f;
 }
 
-// The character carries the space that word processors put between Chinese and Latin letters or digits.
-QTextCharFormat Spaced(QTextCharFormat format, const DocxRun& run) {
+// A blank as wide as the space that word processors put between Chinese and Latin letters or digits. Being a
+// blank it hangs at a line's end, where they leave the space out.
+QTextCharFormat Gap(QTextCharFormat format, const DocxRun& run) {
     const double points = run.pointSize > 0 ? run.pointSize : kDefaultPointSize;
+    format.setFontPointSize(0.01);
     format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     format.setFontLetterSpacing(points * kScriptGapEm * 20 / kTwipsPerLayoutUnit);
     return format;
@@ -88,10 +90,9 @@ void TypeRuns(QTextCursor& cursor, const platform::DocxParagraph& runs, int page
         const QTextCharFormat format = ToQt(run);
         qsizetype from = 0;
         for (; gap != gaps.end() && *gap - offset <= text.size(); ++gap) {
-            const qsizetype end = *gap - offset; // the character that the space follows ends here
-            const qsizetype last = end >= 2 && text[end - 1].isLowSurrogate() ? end - 2 : end - 1;
-            cursor.insertText(text.sliced(from, last - from), format);
-            cursor.insertText(text.sliced(last, end - last), Spaced(format, run));
+            const qsizetype end = *gap - offset;
+            cursor.insertText(text.sliced(from, end - from), format);
+            cursor.insertText(QStringLiteral(" "), Gap(format, run));
             from = end;
         }
         cursor.insertText(text.sliced(from), format);

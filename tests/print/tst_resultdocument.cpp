@@ -185,6 +185,16 @@ private slots:
         const QString laidOut = WordProcessorPdf(docx, dir_.path());
         if (laidOut.isEmpty()) QSKIP("LibreOffice is not installed");
         QCOMPARE(PdfPages(laidOut), PdfPages(printed));
+        if (!HavePdfTools()) return;
+        // Line for line: the text of each page without blanks and empty lines.
+        const auto lines = [](const QString& page) {
+            QStringList out = QString(page).remove(u' ').split(u'\n', Qt::SkipEmptyParts);
+            out.removeAll(QStringLiteral("\f"));
+            return out;
+        };
+        const QStringList a = PdfPageTexts(printed), b = PdfPageTexts(laidOut);
+        for (qsizetype i = 0; i < a.size(); ++i)
+            QCOMPARE(lines(b[i]), lines(a[i]));
     }
 
     void printerThatCannotStartIsReported() {
