@@ -4,6 +4,12 @@
 
 namespace core {
 
+const QStringList& DrawModeCaptions() {
+    static const QStringList captions{QStringLiteral("抽数字"), QStringLiteral("抽文本(名字)"),
+                                      QStringLiteral("抽题目")};
+    return captions;
+}
+
 QString FixedWidth(const QString& text, int width) {
     const QString cut = LeftChars(text, width);
     return cut + QString(width - CharCount(cut), u' ');

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -17,6 +18,9 @@ struct HistoryRecord {
     // This draw put Result into the block list, or the excluded numbers, so undo takes it back.
     bool AddedExclusion = false;
 };
+
+// The captions of the draw modes in their order (numbers, names, questions), as the Mode field holds them.
+const QStringList& DrawModeCaptions();
 
 // Pads with blanks or cuts to the width, in characters (a surrogate pair is one).
 QString FixedWidth(const QString& text, int width);

@@ -2,6 +2,7 @@
 
 #include "platform/office/DocxWriter.h"
 #include "print/ResultPages.h"
+#include "print/ScriptSpacing.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,6 +54,16 @@ QTextCharFormat ToQt(const DocxRun& run) {
     return f;
 }
 
+// A blank as wide as the space that word processors put between Chinese and Latin letters or digits. Being a
+// blank it hangs at a line's end, where they leave the space out.
+QTextCharFormat Gap(QTextCharFormat format, const DocxRun& run) {
+    const double points = run.pointSize > 0 ? run.pointSize : kDefaultPointSize;
+    format.setFontPointSize(0.01);
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing(points * kScriptGapEm * 20 / kTwipsPerLayoutUnit);
+    return format;
+}
+
 QString RunText(const DocxRun& run, int page, int pageCount) {
     switch (run.field) {
     case DocxField::Page:
@@ -66,6 +77,29 @@ QString RunText(const DocxRun& run, int page, int pageCount) {
     return QString(run.text).replace(u'\n', QChar::LineSeparator); // a line break, as in the .docx
 }
 
+// Inserts the runs at the cursor, with the space word processors set where Chinese meets Latin letters or digits.
+void TypeRuns(QTextCursor& cursor, const platform::DocxParagraph& runs, int page, int pageCount) {
+    QString all;
+    for (const DocxRun& run : runs)
+        all += RunText(run, page, pageCount);
+    const std::vector<qsizetype> gaps = ScriptGaps(all);
+    auto gap = gaps.begin();
+    qsizetype offset = 0; // of the run in the paragraph
+    for (const DocxRun& run : runs) {
+        const QString text = RunText(run, page, pageCount);
+        const QTextCharFormat format = ToQt(run);
+        qsizetype from = 0;
+        for (; gap != gaps.end() && *gap - offset <= text.size(); ++gap) {
+            const qsizetype end = *gap - offset;
+            cursor.insertText(text.sliced(from, end - from), format);
+            cursor.insertText(QStringLiteral(" "), Gap(format, run));
+            from = end;
+        }
+        cursor.insertText(text.sliced(from), format);
+        offset += text.size();
+    }
+}
+
 // Types the paragraph into the cursor's block, which becomes its block.
 void Type(QTextCursor& cursor, const ResultDocument::Paragraph& p, int page, int pageCount) {
     QTextBlockFormat block;
@@ -76,8 +110,7 @@ void Type(QTextCursor& cursor, const ResultDocument::Paragraph& p, int page, int
     QTextCharFormat mark;
     if (p.pointSize > 0) mark.setFontPointSize(p.pointSize);
     cursor.mergeBlockCharFormat(mark);
-    for (const DocxRun& run : p.runs)
-        cursor.insertText(RunText(run, page, pageCount), ToQt(run));
+    TypeRuns(cursor, p.runs, page, pageCount);
 }
 
 void NoRoom(QTextCursor& cursor) {

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "core/HistoryRecord.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "platform/system/WindowSearch.h"
@@ -140,9 +141,9 @@ void Form1::buildControls() {
     lowerRow->addLayout(left, 1);
     auto* modes = new QGroupBox(QStringLiteral("抽取方式"), lower);
     auto* modeRow = new QHBoxLayout(modes);
-    const QString captions[] = {QStringLiteral("抽数字"), QStringLiteral("抽文本(名字)"), QStringLiteral("抽题目")};
     for (int i = 0; i < 3; ++i)
-        Option抽取方式[i] = Named(new QRadioButton(captions[i], modes), QStringLiteral("Option抽取方式%1").arg(i));
+        Option抽取方式[i] =
+            Named(new QRadioButton(core::DrawModeCaptions()[i], modes), QStringLiteral("Option抽取方式%1").arg(i));
     Option抽取方式[0]->setChecked(true);
     Option抽取方式[1]->setToolTip(QStringLiteral("可以抽图片"));
     Option抽取方式[2]->setToolTip(QStringLiteral("这种模式最好全屏"));

@@ -572,7 +572,8 @@ private slots:
         QCOMPARE(p.f.dialogs.texts()[1], kConfirmPrint);
         const QStringList pages = PdfPageTexts(p.printers.pdf);
         QCOMPARE(pages.size(), 1);
-        QVERIFY(pages[0].contains(QStringLiteral("2026年职称评审")));
+        // Word processors and the printout set a little space where digits meet Chinese.
+        QVERIFY(QString(pages[0]).remove(u' ').contains(QStringLiteral("2026年职称评审")));
         static const QRegularExpression row(QStringLiteral("钱七\\s+555"));
         QVERIFY2(pages[0].contains(row), qPrintable(pages[0]));
     }

@@ -1,10 +1,14 @@
 #include "core/HistoryRecord.h"
+#include "core/RunHistory.h"
+#include "core/TextFiles.h"
 #include "platform/office/Workbook.h"
 #include "print/HistoryLine.h"
 #include "print/ResultTable.h"
 
 #include "XlsxFixture.h"
 
+#include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,14 +53,91 @@ private slots:
         QTest::newRow("a source name cut")
             << Line(3, "甲", "2026/1/2 8:04:05", "抽题目", "一二三四五六七八九十甲乙丙")
             << QStringList{"03", "2026/1/2 8:04:05", "抽题目     ", "一二三四五六七八九十甲乙", "甲"};
+        QTest::newRow("a source of exactly 12 characters, a result with a leading blank")
+            << Line(4, " 王 五", "2026/1/2 8:04:05", "抽文本(名字)", "abcdefgh.txt")
+            << QStringList{"04", "2026/1/2 8:04:05", "抽文本(名字) ", "abcdefgh.txt", " 王 五"};
+        QTest::newRow("a source with a character beyond the basic plane")
+            << Line(5, "甲", "2026/1/2 8:04:05", "抽文本(名字)", "𬶨家班.txt")
+            << QStringList{"05", "2026/1/2 8:04:05", "抽文本(名字) ", "𬶨家班.txt     ", "甲"};
+        QTest::newRow("a source that looks like a mode")
+            << Line(6, "1", "2026/1/2 8:04:05", "抽题目", "抽数字")
+            << QStringList{"06", "2026/1/2 8:04:05", "抽题目     ", "抽数字         ", "1"};
         QTest::newRow("another shape") << "张三" << QStringList{"", "", "", "", "张三"};
         QTest::newRow("no time") << "01 张三" << QStringList{"", "", "", "", "01 张三"};
+        QTest::newRow("no date before the mode")
+            << "01 上午 抽数字      专家库          1001"
+            << QStringList{"", "", "", "", "01 上午 抽数字      专家库          1001"};
+        QTest::newRow("a source cut short") << "01 2026/1/2 8:04:05 抽数字      专家库"
+                                            << QStringList{"", "", "", "", "01 2026/1/2 8:04:05 抽数字      专家库"};
+    }
+
+    // Old installations wrote the date and time as their Windows formatted them.
+    void splitsLinesOfAnyDateForm_data() {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("our own") << "2026/12/10 9:05:07";
+        QTest::newRow("dashes") << "2013-5-6 9:05:01";
+        QTest::newRow("Chinese long date") << "2013年5月6日 9:05:01";
+        QTest::newRow("morning marker") << "2013/5/6 上午 9:05:01";
+        QTest::newRow("afternoon marker") << "2013/5/6 下午 1:05:01";
+        QTest::newRow("marker after the time") << "5/6/2013 9:05:01 AM";
+        QTest::newRow("midnight, date only") << "2013-5-6";
+        QTest::newRow("midnight, Chinese date only") << "2013年5月6日";
+    }
+    void splitsLinesOfAnyDateForm() {
+        QFETCH(QString, time);
+        for (const QString& mode : core::DrawModeCaptions()) {
+            const print::HistoryLine h = print::HistoryLine::split(Line(12, "张 三", time, mode, "一班 名单.txt"));
+            QCOMPARE((QStringList{h.seq, h.time, h.mode, h.source, h.result}),
+                     (QStringList{"12", time, core::FixedWidth(mode, 8), "一班 名单.txt   ", "张 三"}));
+        }
     }
     void splitsHistoryLines() {
         QFETCH(QString, line);
         QFETCH(QStringList, fields);
         const print::HistoryLine h = print::HistoryLine::split(line);
         QCOMPARE((QStringList{h.seq, h.time, h.mode, h.source, h.result}), fields);
+    }
+
+    // History files as the old program left them (GBK, its own date forms) and as the run history writes them
+    // now, read as the print window reads them.
+    void joinsHistoryFiles_data() {
+        QTest::addColumn<QString>("time"); // empty: today's format, written by the run history
+        QTest::newRow("run history") << QString();
+        QTest::newRow("GBK, dashes") << "2013-5-6 9:05:01";
+        QTest::newRow("GBK, Chinese long date") << "2013年5月6日 9:05:01";
+        QTest::newRow("GBK, morning marker") << "2013/5/6 上午 9:05:01";
+        QTest::newRow("GBK, midnight, date only") << "2013-5-6";
+    }
+    void joinsHistoryFiles() {
+        QFETCH(QString, time);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u'/';
+        const QStringList results{"1002", "1001", "1003"};
+        QString path;
+        QString shownTime = time;
+        if (time.isEmpty()) {
+            core::RunHistory history;
+            const QDateTime now(QDate(2026, 12, 10), QTime(9, 5, 7));
+            for (const QString& result : results)
+                history.append(QStringLiteral("抽数字"), QStringLiteral("专家库 2026"), result, now);
+            QVERIFY(history.save(folder, now).ok);
+            path = core::RunHistory::folder(folder) + u'/' + core::RunHistory::fileName(now);
+            shownTime = core::GeneralDateTime(now);
+        } else {
+            QString text;
+            for (int i = 0; i < results.size(); ++i)
+                text += Line(i + 1, results[i], time, QStringLiteral("抽数字"), QStringLiteral("专家库 2026")) + "\r\n";
+            path = dir.filePath("2013_05_06_09时05分01秒.txt");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringEncoder("GB18030").encode(text + "\r\n"));
+        }
+        const ResultTable t =
+            PrepareResultTable(core::ReadTextFile(path), kExperts, {"专家编号", {"姓名", "单位"}, true, true});
+        QCOMPARE(t.rows, (QList<QStringList>{{"01", shownTime, "李四", "二中"},
+                                             {"02", shownTime, "张三", "一中"},
+                                             {"03", shownTime, "赵六", "四中"}}));
+        QCOMPARE(t.unmatched, 0);
     }
 
     void joinsResults_data() {

@@ -181,8 +181,9 @@ private slots:
             static const QRegularExpression header(QStringLiteral("专家编号\\s+姓名\\s+单位\\s+电话"));
             QVERIFY2(page.contains(header), qPrintable(page.left(200)));
         }
-        QVERIFY(pages[0].contains("2026年职称评审"));
-        QVERIFY(pages.join("").contains("专家120"));
+        // Word processors and the printout set a little space where digits meet Chinese.
+        QVERIFY(QString(pages[0]).remove(u' ').contains("2026年职称评审"));
+        QVERIFY(pages.join("").remove(u' ').contains("专家120"));
         QVERIFY(QString(pages.last()).remove(u' ').contains(QStringLiteral("第%1页共%1页").arg(pages.size())));
 
         const QString docx = dir_.filePath("table.docx");
