@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace core {
 
@@ -62,10 +63,14 @@ std::vector<double> NumberRange(double from, double to, double step, const QStri
 
     std::vector<double> out;
     out.reserve(size_t(last) + 1);
+    // Beyond 2^53 neighbouring indices can give one double: it is listed once.
+    double previous = std::numeric_limits<double>::quiet_NaN();
     for (qint64 i = 0; i <= last; ++i) {
         const double raw = from + double(i) * step;
         const double x = scale > 0 ? RoundToScale(raw, scale) : raw;
         if (x > to) break;
+        if (x == previous) continue;
+        previous = x;
         if (!std::binary_search(skip.begin(), skip.end(), x)) out.push_back(x);
     }
     return out;
