@@ -10,6 +10,8 @@ namespace core {
 // excluded token left out; a value that two steps reach is listed once. Empty unless
 // 0 < to - from <= 10000 and step >= 0.001.
 std::vector<double> NumberRange(double from, double to, double step, const QString& excluded);
+// How many numbers the range gives before any is excluded.
+qsizetype NumberRangeCount(double from, double to, double step);
 
 // The tokens of an excluded-numbers text, split at single blanks (two blanks
 // give an empty token, worth 0; an empty text gives none).

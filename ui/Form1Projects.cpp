@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace ui {
 
 using core::MsgButtons;
@@ -130,9 +128,10 @@ void Form1::TextSet_Change(int index, bool byUser) {
     const double to = core::LeadingNumber(TextSet[1]->text());
     const double step = core::LeadingNumber(TextSet[2]->text());
     if (step != 0) {
-        const double m = std::floor((to - from) / step) + 1;
-        Check自动排除->setText(
-            QStringLiteral("自动排除 （%1/%2）").arg(core::ExcludedTokens(excluded).size()).arg(core::FormatNumber(m)));
+        // Counted, not divided: 0.3 / 0.1 is a little less than 3, yet the list reaches 0.3.
+        Check自动排除->setText(QStringLiteral("自动排除 （%1/%2）")
+                                   .arg(core::ExcludedTokens(excluded).size())
+                                   .arg(core::NumberRangeCount(from, to, step)));
     }
     if (!byUser) return; // values set by code store nothing
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -419,25 +420,55 @@ private slots:
         QCOMPARE(f.form->TextSet[3]->text(), QStringLiteral("7"));
     }
 
+    // The count beside the box is that of the numbers the range lists.
     void excludedCountCaption_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("excluded");
         QTest::addColumn<QString>("caption");
         QTest::newRow("step 1") << "1"
+                                << "60"
+                                << "1"
+                                << "3 5 7"
                                 << "自动排除 （3/60）";
-        QTest::newRow("step 0.5") << "0.5"
+        QTest::newRow("step 0.5") << "1"
+                                  << "60"
+                                  << "0.5"
+                                  << "3 5 7"
                                   << "自动排除 （3/119）";
+        // 0.3 / 0.1 is a little less than 3 in doubles.
+        QTest::newRow("tenths reach the end") << "0"
+                                              << "0.3"
+                                              << "0.1"
+                                              << ""
+                                              << "自动排除 （0/4）";
+        QTest::newRow("a range too long lists nothing") << "1"
+                                                        << "20001"
+                                                        << "1"
+                                                        << "2"
+                                                        << "自动排除 （1/0）";
     }
     void excludedCountCaption() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         QFETCH(QString, step);
+        QFETCH(QString, excluded);
         QFETCH(QString, caption);
         Fixture f;
-        f.form->TextSet[0]->setText(QStringLiteral("1"));
-        f.form->TextSet[1]->setText(QStringLiteral("60"));
+        f.form->TextSet[0]->setText(from);
+        f.form->TextSet[1]->setText(to);
         f.form->TextSet[2]->setText(step);
-        f.form->TextSet[3]->setText(QStringLiteral("3 5 7"));
+        f.form->TextSet[3]->setText(excluded);
         QCOMPARE(f.form->Check自动排除->text(), caption);
         f.form->TextSet[2]->setText(QStringLiteral("0"));
         QCOMPARE(f.form->Check自动排除->text(), caption); // a step of 0 leaves it
+        // Without exclusions the list holds as many numbers as the caption counts.
+        f.form->TextSet[2]->setText(step);
+        f.form->TextSet[3]->clear();
+        f.form->CommandReset_Click();
+        QCOMPARE(QStringLiteral("自动排除 （0/") + QString::number(f.form->candidates().count()) + u'）',
+                 QString(caption).replace(QRegularExpression(QStringLiteral("（\\d+/")), QStringLiteral("（0/")));
     }
 
     void twoAndThreeInARowExcludeEachOther() {
