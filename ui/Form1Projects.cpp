@@ -78,8 +78,8 @@ void Form1::menu增加项目_Click() {
     if (!exclude) return;
     LastProjectExclude = *exclude;
 
-    NumberProjects.append(core::NumberProject{LastProjectName, LastProjectMin, LastProjectMax, LastProjectStep,
-                                              core::FitBytes(LastProjectExclude, core::NumberProject::kExcludeBytes)});
+    NumberProjects.append(
+        core::NumberProject{LastProjectName, LastProjectMin, LastProjectMax, LastProjectStep, LastProjectExclude});
     Combo项目->addItem(LastProjectName);
     Frame批量抽取->Option批量抽取的方式_Click(0);
     selectProject(Combo项目->findText(LastProjectName, Qt::MatchExactly));
@@ -149,7 +149,7 @@ void Form1::TextSet_Change(int index, bool byUser) {
         p.Step = step;
         break;
     default:
-        p.Exclude = core::FitBytes(excluded, core::NumberProject::kExcludeBytes);
+        p.Exclude = excluded;
         break;
     }
     FillCandidateList(from, to, step, TextSet[3]);

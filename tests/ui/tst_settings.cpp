@@ -420,6 +420,44 @@ private slots:
         QCOMPARE(f.form->TextSet[3]->text(), QStringLiteral("7"));
     }
 
+    // A long list of excluded numbers, typed or added by draws, is whole after a restart.
+    void longExcludedNumbersSurviveARestart() {
+        Fixture f;
+        QStringList numbers;
+        for (int i = 1; i <= 9990; ++i)
+            numbers << QString::number(i);
+        const QString typed = numbers.join(u' '); // longer than a line box holds by default
+        AddProject(f, QStringLiteral("一班"), QStringLiteral("1"), QStringLiteral("10000"), QStringLiteral("1"), typed);
+        QCOMPARE(f.form->TextSet[3]->text(), typed);
+        QCOMPARE(f.form->candidates().count(), 10);
+        f.form->Check自动排除->setChecked(true);
+        const QString drawn = f.draw();
+        const QString excluded = typed + u' ' + drawn;
+        QCOMPARE(f.form->NumberProjects[0].Exclude, excluded);
+        f.restart();
+        f.restart();
+        QCOMPARE(f.form->TextSet[3]->text(), excluded);
+        QCOMPARE(f.form->candidates().count(), 9);
+        QVERIFY(!f.form->candidates().texts().contains(drawn));
+        QVERIFY(QFile::exists(f.folder.file(QStringLiteral("PaiChuSet.dat"))));
+        // An older program reading "Setting.vq" finds whole numbers only.
+        const auto stored = core::NumberProjects::fromBytes(f.folder.read(QStringLiteral("Setting.vq")), nullptr);
+        const QStringList field = stored[0].Exclude.split(u' ');
+        QCOMPARE(field, numbers.mid(0, field.size()));
+    }
+
+    // A folder of an older installation holds the excluded numbers in "Setting.vq" alone.
+    void olderFolderReadsItsExcludedNumbers() {
+        Fixture f({}, false);
+        core::NumberProjects old;
+        old.append({QStringLiteral("一班"), 1, 60, 1, QStringLiteral("3 5 58")});
+        f.folder.write(QStringLiteral("Setting.vq"), old.toBytes());
+        f.load();
+        QVERIFY(ui::SelectListItem(f.form->Combo项目, QStringLiteral("一班"), true));
+        QCOMPARE(f.form->TextSet[3]->text(), QStringLiteral("3 5 58"));
+        QCOMPARE(f.form->candidates().count(), 57);
+    }
+
     // The count beside the box is that of the numbers the range lists.
     void excludedCountCaption_data() {
         QTest::addColumn<QString>("from");
