@@ -452,12 +452,13 @@ bool Form1::Form_Load(const QString& commandLine) {
     DisplayHeight = BaseDisplayHeight;
     ChosenDisplayHeight = BaseDisplayHeight;
 
+    // The general options first: restoring the saved file builds the first list, which they shuffle.
+    LoadGeneralSettings();
     LoadSettings();
     LoadDisplayFont();
     LoadTextColors();
     Frame批量抽取->LoadMultiBatchSettings();
     Frame批量抽取->LoadCompositeSettings();
-    LoadGeneralSettings();
     // Without saved settings nothing has chosen a mode yet: build the default list.
     if (mainSettings_.linesRead < 11) Option抽取方式_Click(drawMode());
     if (state_.Options.AutoSetFontSize) {
