@@ -61,6 +61,29 @@ QString FitBytes(const QString& text, int bytes) {
     return out;
 }
 
+QString ExcludeField(const QString& exclude) {
+    const QString fitted = FitBytes(exclude, NumberProject::kExcludeBytes);
+    if (fitted.size() == exclude.size() || exclude[fitted.size()] == u' ') return fitted;
+    const qsizetype blank = fitted.lastIndexOf(u' ');
+    return blank < 0 ? QString() : fitted.left(blank);
+}
+
+QString NumberProjects::excludeListsText() const {
+    QStringList lines;
+    for (const NumberProject& p : items_)
+        lines << TrimTrailingBlanks(FitBytes(p.Name, NumberProject::kNameBytes)) << p.Exclude;
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void NumberProjects::restoreExcludeLists(const QStringList& lines) {
+    for (qsizetype i = 0; i < items_.size() && 2 * i + 1 < lines.size(); ++i) {
+        NumberProject& p = items_[i];
+        const QString& whole = lines[2 * i + 1];
+        // Only a list whose start is the field as read: else "Setting.vq" was written by another program since.
+        if (lines[2 * i] == p.Name && TrimTrailingBlanks(ExcludeField(whole)) == p.Exclude) p.Exclude = whole;
+    }
+}
+
 qsizetype NumberProjects::find(const QString& name) const {
     for (qsizetype i = 0; i < items_.size(); ++i)
         if (TrimTrailingBlanks(items_[i].Name) == name) return i;
@@ -77,7 +100,7 @@ QByteArray NumberProjects::toBytes() const {
         PutDouble(out, p.Min);
         PutDouble(out, p.Max);
         PutDouble(out, p.Step);
-        PutField(out, p.Exclude, NumberProject::kExcludeBytes);
+        PutField(out, ExcludeField(p.Exclude), NumberProject::kExcludeBytes);
     }
     return out;
 }

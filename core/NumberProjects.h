@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -20,6 +21,10 @@ struct NumberProject {
 // The text cut at a character boundary so that its GB18030 form fits the bytes.
 QString FitBytes(const QString& text, int bytes);
 
+// The excluded numbers as their 500-byte field holds them: all of them when they fit, else
+// those before the last blank that fits, so that no number is cut in two.
+QString ExcludeField(const QString& exclude);
+
 // The number projects and their file "Setting.vq": a 16-bit little-endian
 // count, then 544-byte records (name 20 bytes, min, max and step as
 // little-endian doubles, excluded numbers 500 bytes; texts in GB18030, blank-padded).
@@ -37,6 +42,14 @@ public:
 
     // Index of the first project whose name, trailing blanks removed, equals the name exactly; or -1.
     qsizetype find(const QString& name) const;
+
+    // Every project's excluded numbers whole, for the lists that outgrow their field: a text
+    // file of two lines a project (name, excluded numbers), in the order of the records.
+    static constexpr const char* kExcludeListsFile = "PaiChuSet.dat";
+    QString excludeListsText() const;
+    // Takes a project's whole list from the lines of that file when its name and the start of
+    // its list match the record as read; a record that matches nothing keeps its field.
+    void restoreExcludeLists(const QStringList& lines);
 
     QByteArray toBytes() const;
     // Reads `count` records; bytes behind them are ignored. A damaged file (a count that is

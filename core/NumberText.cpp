@@ -58,6 +58,9 @@ qint16 LeadingInt16(const QString& text) {
 
 QString FormatNumber(double x) {
     if (x == 0) return QStringLiteral("0"); // also -0
+    // Whole numbers in full, so that neighbours of a range never read alike; from 1e21 no
+    // range holds two of them (a span of 10000 is less than their spacing).
+    if (std::abs(x) < 1e21 && x == std::trunc(x)) return QString::number(x, 'f', 0);
     return QString::number(x, 'g', 15);
 }
 

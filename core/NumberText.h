@@ -18,7 +18,8 @@ std::optional<qint16> ToInt16(double x);
 qint16 LeadingInt16(const QString& text);
 
 // Shortest general text of a double: at most 15 significant digits, no
-// trailing zeros, "." as separator (1, 2.5, 0.1 + 0.2 -> 0.3).
+// trailing zeros, "." as separator (1, 2.5, 0.1 + 0.2 -> 0.3); a whole number
+// below 1e21 is written with all its digits (1000000000000001).
 QString FormatNumber(double x);
 
 // A number as a print statement writes it: a blank or "-", the digits, a blank (" 0 ").

@@ -11,7 +11,7 @@ struct QuestionItem {
     QByteArray Question;
     QByteArray Answer;
     QByteArray Analysis;
-    qint16 Score = 0;
+    double Score = 0;     // as written: 2.5 stays 2.5
     qint16 TimeLimit = 0; // seconds
 };
 

@@ -33,11 +33,13 @@ QList<QuestionItem> ReadQuestions(const platform::WordDocument& doc, const std::
         return cell.isEmpty() ? QByteArray() : platform::WriteRtf(cell);
     };
     auto number = [&](int row, int column) {
-        return column < doc.columnCount() ? ToInt16(LeadingNumber(doc.text(row, column))).value_or(0) : qint16(0);
+        return column < doc.columnCount() ? LeadingNumber(doc.text(row, column)) : 0.0;
     };
     for (int r = 1; r < rows; ++r) {
         progress(r, rows - 1);
-        out.append(QuestionItem{QuestionNumber(doc, r), rtf(r, 1), rtf(r, 2), rtf(r, 3), number(r, 4), number(r, 5)});
+        // The score as written, half points included; the limit in whole seconds.
+        out.append(QuestionItem{QuestionNumber(doc, r), rtf(r, 1), rtf(r, 2), rtf(r, 3), number(r, 4),
+                                ToInt16(number(r, 5)).value_or(0)});
     }
     return out;
 }

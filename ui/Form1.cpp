@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -171,6 +172,8 @@ void Form1::buildControls() {
         numbers->addWidget(TextSet[i], setRows[i], setColumns[i] + 1, 1, i == 3 ? 3 : 1);
     }
     TextSet[3]->setToolTip(QStringLiteral("请用空格分隔各个数字"));
+    // Draws excluded over a long range outgrow a line box's default 32767 characters.
+    TextSet[3]->setMaxLength(std::numeric_limits<int>::max());
     Check自动排除 = Named(new QCheckBox(QStringLiteral("自动排除"), Frame抽取数字), QStringLiteral("Check自动排除"));
     numbers->addWidget(Check自动排除, 4, 0, 1, 2);
     Command清除排除数字 =
@@ -450,12 +453,13 @@ bool Form1::Form_Load(const QString& commandLine) {
     DisplayHeight = BaseDisplayHeight;
     ChosenDisplayHeight = BaseDisplayHeight;
 
+    // The general options first: restoring the saved file builds the first list, which they shuffle.
+    LoadGeneralSettings();
     LoadSettings();
     LoadDisplayFont();
     LoadTextColors();
     Frame批量抽取->LoadMultiBatchSettings();
     Frame批量抽取->LoadCompositeSettings();
-    LoadGeneralSettings();
     // Without saved settings nothing has chosen a mode yet: build the default list.
     if (mainSettings_.linesRead < 11) Option抽取方式_Click(drawMode());
     if (state_.Options.AutoSetFontSize) {

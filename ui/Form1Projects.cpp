@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
-
 namespace ui {
 
 using core::MsgButtons;
@@ -80,8 +78,8 @@ void Form1::menu增加项目_Click() {
     if (!exclude) return;
     LastProjectExclude = *exclude;
 
-    NumberProjects.append(core::NumberProject{LastProjectName, LastProjectMin, LastProjectMax, LastProjectStep,
-                                              core::FitBytes(LastProjectExclude, core::NumberProject::kExcludeBytes)});
+    NumberProjects.append(
+        core::NumberProject{LastProjectName, LastProjectMin, LastProjectMax, LastProjectStep, LastProjectExclude});
     Combo项目->addItem(LastProjectName);
     Frame批量抽取->Option批量抽取的方式_Click(0);
     selectProject(Combo项目->findText(LastProjectName, Qt::MatchExactly));
@@ -130,9 +128,10 @@ void Form1::TextSet_Change(int index, bool byUser) {
     const double to = core::LeadingNumber(TextSet[1]->text());
     const double step = core::LeadingNumber(TextSet[2]->text());
     if (step != 0) {
-        const double m = std::floor((to - from) / step) + 1;
-        Check自动排除->setText(
-            QStringLiteral("自动排除 （%1/%2）").arg(core::ExcludedTokens(excluded).size()).arg(core::FormatNumber(m)));
+        // Counted, not divided: 0.3 / 0.1 is a little less than 3, yet the list reaches 0.3.
+        Check自动排除->setText(QStringLiteral("自动排除 （%1/%2）")
+                                   .arg(core::ExcludedTokens(excluded).size())
+                                   .arg(core::NumberRangeCount(from, to, step)));
     }
     if (!byUser) return; // values set by code store nothing
 
@@ -150,7 +149,7 @@ void Form1::TextSet_Change(int index, bool byUser) {
         p.Step = step;
         break;
     default:
-        p.Exclude = core::FitBytes(excluded, core::NumberProject::kExcludeBytes);
+        p.Exclude = excluded;
         break;
     }
     FillCandidateList(from, to, step, TextSet[3]);

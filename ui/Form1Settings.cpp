@@ -75,6 +75,9 @@ void Form1::SaveSettings() {
     };
     auto saveText = [&](const QString& name, const QString& text) { save(name, core::TextFileBytes(text)); };
     save(QLatin1String(core::NumberProjects::kFileName), NumberProjects.toBytes());
+    // Projects that could not be read are not known here, nor are their whole lists.
+    if (!unreadSettings_.contains(QLatin1String(core::NumberProjects::kFileName)))
+        saveText(QLatin1String(core::NumberProjects::kExcludeListsFile), NumberProjects.excludeListsText());
     saveText(QLatin1String(core::MainSettings::kFileName), s.toText());
     saveText(QStringLiteral("SoundSet.dat"), Image声音控制->property("Tag").toString());
     save(QStringLiteral("pingbi.dat"), platform::WriteRtf(*RichTextBox屏蔽列表->document()));
@@ -88,9 +91,9 @@ void Form1::LoadSettings() {
     // A file that is there but cannot be read is left alone at the next save.
     unreadSettings_.clear();
     for (const QString name :
-         {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::MainSettings::kFileName),
-          QLatin1String("SoundSet.dat"), QLatin1String("pingbi.dat"), QLatin1String(core::LockPassword::kFileName),
-          QLatin1String("LockState.dat")}) {
+         {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::NumberProjects::kExcludeListsFile),
+          QLatin1String(core::MainSettings::kFileName), QLatin1String("SoundSet.dat"), QLatin1String("pingbi.dat"),
+          QLatin1String(core::LockPassword::kFileName), QLatin1String("LockState.dat")}) {
         QFile f(state_.AppFolder + name);
         if (f.exists() && !f.open(QIODevice::ReadOnly)) unreadSettings_ << name;
     }
@@ -99,10 +102,14 @@ void Form1::LoadSettings() {
     QFile projects(state_.AppFolder + QLatin1String(core::NumberProjects::kFileName));
     if (projects.exists()) {
         QString error;
-        if (projects.open(QIODevice::ReadOnly))
+        if (projects.open(QIODevice::ReadOnly)) {
             NumberProjects = core::NumberProjects::fromBytes(projects.readAll(), &error);
-        else
+            // Lists longer than their field come back whole from their own file.
+            NumberProjects.restoreExcludeLists(
+                core::ReadTextLines(state_.AppFolder + QLatin1String(core::NumberProjects::kExcludeListsFile)));
+        } else {
             error = platform::FileFailureReason(projects);
+        }
         if (!error.isEmpty()) message(QStringLiteral("读取设置时遇到错误！") + error, core::MsgIcon::Critical);
         Combo项目->clear();
         for (qsizetype i = 0; i < NumberProjects.size(); ++i)

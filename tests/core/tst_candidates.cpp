@@ -63,11 +63,11 @@ private slots:
                                                 << "1.25";
         QTest::newRow("negative from") << -1.0 << 1.0 << 0.1 << "-0.7" << 20 << "-1"
                                        << "1";
-        // From about 9e15 up adding 1 changes nothing: the range must still end.
-        QTest::newRow("huge numbers end") << 1e16 << 1e16 + 10000 << 1.0 << "" << 10001 << "1e+16"
-                                          << "1.000000000001e+16";
-        QTest::newRow("huge numbers by thousandths") << 1e16 << 1e16 + 10 << 0.001 << "" << 10001 << "1e+16"
-                                                     << "1e+16";
+        // From about 9e15 up adding 1 changes nothing: the range must still end, each value once.
+        QTest::newRow("huge numbers end") << 1e16 << 1e16 + 10000 << 1.0 << "" << 5001 << "10000000000000000"
+                                          << "10000000000010000";
+        QTest::newRow("huge numbers by thousandths") << 1e16 << 1e16 + 10 << 0.001 << "" << 6 << "10000000000000000"
+                                                     << "10000000000000010";
     }
     void numberRange() {
         QFETCH(double, from);
@@ -109,6 +109,40 @@ private slots:
         // The value is the one its text reads, so a typed exclusion matches it.
         for (double v : numbers)
             QVERIFY2(v == core::FormatNumber(v).toDouble(), qPrintable(QString::number(v, 'g', 17)));
+    }
+
+    // Each entry of a range reads differently, so the text a draw records finds that entry again.
+    void rangeEntriesHaveTextsOfTheirOwn_data() {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("from 1e15") << 1e15 << 1e15 + 4 << 1.0
+                                   << QStringList{"1000000000000000", "1000000000000001", "1000000000000002",
+                                                  "1000000000000003", "1000000000000004"};
+        QTest::newRow("sixteen digits") << 1234567890123456.0 << 1234567890123459.0 << 1.0
+                                        << QStringList{"1234567890123456", "1234567890123457", "1234567890123458",
+                                                       "1234567890123459"};
+        // Beyond 2^53 a double holds even numbers only: each of them once.
+        QTest::newRow("across 2^53") << 9007199254740990.0 << 9007199254740996.0 << 1.0
+                                     << QStringList{"9007199254740990", "9007199254740991", "9007199254740992",
+                                                    "9007199254740994", "9007199254740996"};
+        QTest::newRow("small from") << 0.00001 << 0.00301 << 0.001
+                                    << QStringList{"1e-05", "0.00101", "0.00201", "0.00301"};
+        QTest::newRow("decimals") << 2.25 << 3.0 << 0.25 << QStringList{"2.25", "2.5", "2.75", "3"};
+    }
+    void rangeEntriesHaveTextsOfTheirOwn() {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, step);
+        QFETCH(QStringList, texts);
+        core::CandidateList list;
+        list.setNumbers(core::NumberRange(from, to, step, QString()));
+        QCOMPARE(list.texts(), texts);
+        for (qsizetype i = 0; i < list.count(); ++i)
+            QCOMPARE(list.indexOf(texts[i]), i);
+        // Excluding one entry by its text leaves every other one.
+        QCOMPARE(Texts(core::NumberRange(from, to, step, texts[1])), QStringList(texts).mid(0, 1) + texts.mid(2));
     }
 
     void everyNumberExcludedByItsText() {

@@ -58,6 +58,19 @@ private slots:
         QTest::newRow("negative zero") << -0.0 << "0";
         QTest::newRow("negative") << -12.75 << "-12.75";
         QTest::newRow("thousandth") << 0.001 << "0.001";
+        // Whole numbers are written in full, so neighbours never read alike.
+        QTest::newRow("1e15") << 1e15 << "1000000000000000";
+        QTest::newRow("1e15 + 1") << 1e15 + 1 << "1000000000000001";
+        QTest::newRow("16 digits") << 1234567890123456.0 << "1234567890123456";
+        QTest::newRow("negative 16 digits") << -9007199254740993.0 << "-9007199254740992";
+        QTest::newRow("1e20") << 1e20 << "100000000000000000000";
+        QTest::newRow("1e21 as an exponent") << 1e21 << "1e+21";
+        // Other numbers keep 15 significant digits.
+        QTest::newRow("fraction beyond 15 digits") << 1e15 + 0.5 << "1e+15";
+        QTest::newRow("16 digits with a fraction") << 123456789.0123456 << "123456789.012346";
+        QTest::newRow("small") << 0.00001 << "1e-05";
+        QTest::newRow("small with digits") << 0.000123 << "0.000123";
+        QTest::newRow("third") << 1.0 / 3 << "0.333333333333333";
     }
     void formatNumber() {
         QFETCH(double, x);

@@ -150,6 +150,75 @@ private slots:
         QCOMPARE(read, names);
     }
 
+    // The 500-byte field of the excluded numbers holds whole numbers only.
+    void excludeFieldCutAtABlank_data() {
+        QTest::addColumn<QString>("exclude");
+        QTest::addColumn<QString>("field");
+        QStringList numbers;
+        for (int i = 1; i <= 300; ++i)
+            numbers << QString::number(i);
+        // "1" to "151" take 495 bytes, "152" ends at byte 499 and "153" would end at byte 503.
+        const QString upTo151 = numbers.mid(0, 151).join(u' ');
+        QCOMPARE(upTo151.size(), 495);
+        QTest::newRow("short") << "3 5 7"
+                               << "3 5 7";
+        QTest::newRow("cut inside a number") << numbers.join(u' ') << upTo151 + QStringLiteral(" 152");
+        QTest::newRow("number ends at byte 500")
+            << upTo151 + QStringLiteral(" 9999 7") << upTo151 + QStringLiteral(" 9999");
+        QTest::newRow("exactly 500 bytes") << upTo151 + QStringLiteral(" 9999") << upTo151 + QStringLiteral(" 9999");
+        QTest::newRow("one number too long") << QString(501, u'9') << "";
+        QTest::newRow("Chinese text") << QString(QStringLiteral("一 ")).repeated(200)
+                                      << QString(QStringLiteral("一 ")).repeated(167).chopped(1);
+    }
+    void excludeFieldCutAtABlank() {
+        QFETCH(QString, exclude);
+        QFETCH(QString, field);
+        QCOMPARE(core::ExcludeField(exclude), field);
+        core::NumberProjects p;
+        p.append({QStringLiteral("p"), 1, 300, 1, exclude});
+        QCOMPARE(core::NumberProjects::fromBytes(p.toBytes(), nullptr)[0].Exclude, field);
+    }
+
+    // The whole excluded numbers come back from their own file when it belongs to the projects file.
+    void wholeExcludedNumbersComeBack_data() {
+        QTest::addColumn<QString>("change"); // what happened to "Setting.vq" after the save
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as saved") << "" << true;
+        QTest::newRow("an older folder without the list file") << "no list file" << false;
+        QTest::newRow("numbers changed by another program") << "field" << false;
+        QTest::newRow("project renamed by another program") << "name" << false;
+        QTest::newRow("project added in front") << "insert" << false;
+    }
+    void wholeExcludedNumbersComeBack() {
+        QFETCH(QString, change);
+        QFETCH(bool, whole);
+        QStringList numbers;
+        for (int i = 1; i <= 400; ++i)
+            numbers << QString::number(i);
+        const QString list = numbers.join(u' ') + u' '; // a trailing blank excludes 0 as typed
+        core::NumberProjects saved;
+        saved.append({QStringLiteral("一班"), 1, 500, 1, QStringLiteral("3 5")});
+        saved.append({QStringLiteral("二班"), 1, 500, 1, list});
+        QStringList lines = saved.excludeListsText().split(QStringLiteral("\r\n"));
+        if (change == "no list file") lines.clear();
+
+        core::NumberProjects other = saved;
+        if (change == "field") other[1].Exclude = QStringLiteral("9 ") + list;
+        if (change == "name") other[1].Name = QStringLiteral("三班");
+        if (change == "insert") {
+            other = {};
+            other.append({QStringLiteral("新"), 1, 2, 1, QString()});
+            for (qsizetype i = 0; i < saved.size(); ++i)
+                other.append(saved[i]);
+        }
+        core::NumberProjects read = core::NumberProjects::fromBytes(other.toBytes(), nullptr);
+        const QString field = read[read.size() - 1].Exclude;
+        QVERIFY(field.size() < 500);
+        read.restoreExcludeLists(lines);
+        QCOMPARE(read[read.size() - 1].Exclude, whole ? list : field);
+        QCOMPARE(read[read.size() - 2].Exclude, QStringLiteral("3 5"));
+    }
+
     void fitBytesCutsAtCharacters_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("fitted");

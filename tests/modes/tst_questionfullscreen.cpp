@@ -80,6 +80,19 @@ private slots:
         QCOMPARE(w.RichTextBox题目信息[2]->toPlainText(), QString());
     }
 
+    // The audience reads the points as the bank writes them.
+    void halfPointsShownAsWritten() {
+        FullScreenFixture f;
+        f.form->Option抽取方式_Click(2);
+        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::Form抽题时全屏 w(*f.form, f.state);
+        core::QuestionItem q = Question();
+        q.Score = 2.5;
+        panel.showQuestion(q.Number, &q);
+        w.Timer刷新_Timer();
+        QCOMPARE(w.Label题目信息->text(), QStringLiteral("题号：7\n分值：2.5\n限时：12 秒\n总分：0\n剩余时间："));
+    }
+
     void questionTypeIsEnlarged() {
         Fixture f;
         ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;

@@ -485,6 +485,24 @@ private slots:
         QVERIFY(f.state.Options.RandomWaitingList);
     }
 
+    // The list restored at start-up is shuffled like every later one.
+    void restoredListIsShuffledAtStartUp() {
+        Fixture f;
+        QStringList names;
+        for (int i = 1; i <= 30; ++i)
+            names << QStringLiteral("学生%1").arg(i);
+        f.useNameFile(QStringLiteral("班.txt"), names.join(QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(f.form->candidates().texts(), names);
+        f.folder.write(QStringLiteral("GeneralSet.dat"), "RandomWaitingList=True\r\n");
+        f.restart();
+        QCOMPARE(f.form->Combo选择姓名文件->currentText(), QStringLiteral("班.txt"));
+        QStringList restored = f.form->candidates().texts();
+        QVERIFY(restored != names);
+        restored.sort();
+        names.sort();
+        QCOMPARE(restored, names);
+    }
+
     void windowShowsAfterLoad() {
         Fixture f({}, false);
         ui::Form1 form(f.state, f.dialogs, f.rng);

@@ -71,14 +71,14 @@ private slots:
 
         const QList<core::QuestionItem>& q = f.form->Questions.Questions;
         QCOMPARE(q.size(), 4);
-        QCOMPARE(q[0].Score, qint16(5));
+        QCOMPARE(q[0].Score, 5.0);
         QCOMPARE(q[0].TimeLimit, qint16(12));
         QCOMPARE(PlainOf(q[0].Question), QStringLiteral("中国的首都是哪里"));
         QCOMPARE(PlainOf(q[0].Answer), QStringLiteral("北京"));
         QCOMPARE(q[1].Number, QStringLiteral("12"));
-        QCOMPARE(q[1].Score, qint16(2)); // halves to even
+        QCOMPARE(q[1].Score, 2.5); // as written
         QCOMPARE(q[2].Number, QString());
-        QCOMPARE(q[2].Score, qint16(4));
+        QCOMPARE(q[2].Score, 3.5);
         QCOMPARE(q[2].TimeLimit, qint16(0));
         QCOMPARE(q[3].Answer, QByteArray()); // a short row leaves the rest empty
         // A repeated number always finds the first row.
@@ -120,6 +120,27 @@ private slots:
         QVERIFY(panel->Text题目信息[1]->text().isEmpty());
         QVERIFY(!question->isVisibleTo(f.form.get()));
         QCOMPARE(panel->Label答题剩余时间->text(), QStringLiteral("-1"));
+    }
+
+    // Half points stay half points from the bank to the score buttons.
+    void halfPointsReachTheScoreButtons() {
+        Fixture f;
+        platform::DocxWriter w;
+        HeaderRow(w).addRow({DocxCell::text("7"), DocxCell::text("题目"), DocxCell::text(""), DocxCell::text(""),
+                             DocxCell::text("2.5分"), DocxCell::text("0")});
+        Save(w, f, QStringLiteral("half.docx"));
+        f.form->Option抽取方式_Click(2);
+        QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("half.docx"), true));
+        QCOMPARE(f.draw(), QStringLiteral("7"));
+        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        QCOMPARE(panel->CurQuestionScore, 2.5);
+        QCOMPARE(panel->Text题目信息[1]->text(), QStringLiteral("2.5"));
+        QCOMPARE(panel->Command题目分数处理[0]->text(), QStringLiteral("+2.5"));
+        QCOMPARE(panel->Command题目分数处理[2]->text(), QStringLiteral("-2.5"));
+        QTest::mouseClick(panel->Command题目分数处理[0], Qt::LeftButton);
+        QTest::mouseClick(panel->Command题目分数处理[0], Qt::LeftButton);
+        QTest::mouseClick(panel->Command题目分数处理[2], Qt::LeftButton);
+        QCOMPARE(panel->Text抽题总得分->text(), QStringLiteral("2.5"));
     }
 
     void switchOrResetClearsThePublishedQuestion_data() {
@@ -184,7 +205,7 @@ private slots:
         const core::QuestionItem& q = f.form->Questions.Questions[0];
         QCOMPARE(PlainOf(q.Question), QStringLiteral("q"));
         QVERIFY(q.Answer.isEmpty() && q.Analysis.isEmpty());
-        QCOMPARE(q.Score, qint16(0));
+        QCOMPARE(q.Score, 0.0);
         QCOMPARE(q.TimeLimit, qint16(0));
     }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -419,25 +420,93 @@ private slots:
         QCOMPARE(f.form->TextSet[3]->text(), QStringLiteral("7"));
     }
 
+    // A long list of excluded numbers, typed or added by draws, is whole after a restart.
+    void longExcludedNumbersSurviveARestart() {
+        Fixture f;
+        QStringList numbers;
+        for (int i = 1; i <= 9990; ++i)
+            numbers << QString::number(i);
+        const QString typed = numbers.join(u' '); // longer than a line box holds by default
+        AddProject(f, QStringLiteral("一班"), QStringLiteral("1"), QStringLiteral("10000"), QStringLiteral("1"), typed);
+        QCOMPARE(f.form->TextSet[3]->text(), typed);
+        QCOMPARE(f.form->candidates().count(), 10);
+        f.form->Check自动排除->setChecked(true);
+        const QString drawn = f.draw();
+        const QString excluded = typed + u' ' + drawn;
+        QCOMPARE(f.form->NumberProjects[0].Exclude, excluded);
+        f.restart();
+        f.restart();
+        QCOMPARE(f.form->TextSet[3]->text(), excluded);
+        QCOMPARE(f.form->candidates().count(), 9);
+        QVERIFY(!f.form->candidates().texts().contains(drawn));
+        QVERIFY(QFile::exists(f.folder.file(QStringLiteral("PaiChuSet.dat"))));
+        // An older program reading "Setting.vq" finds whole numbers only.
+        const auto stored = core::NumberProjects::fromBytes(f.folder.read(QStringLiteral("Setting.vq")), nullptr);
+        const QStringList field = stored[0].Exclude.split(u' ');
+        QCOMPARE(field, numbers.mid(0, field.size()));
+    }
+
+    // A folder of an older installation holds the excluded numbers in "Setting.vq" alone.
+    void olderFolderReadsItsExcludedNumbers() {
+        Fixture f({}, false);
+        core::NumberProjects old;
+        old.append({QStringLiteral("一班"), 1, 60, 1, QStringLiteral("3 5 58")});
+        f.folder.write(QStringLiteral("Setting.vq"), old.toBytes());
+        f.load();
+        QVERIFY(ui::SelectListItem(f.form->Combo项目, QStringLiteral("一班"), true));
+        QCOMPARE(f.form->TextSet[3]->text(), QStringLiteral("3 5 58"));
+        QCOMPARE(f.form->candidates().count(), 57);
+    }
+
+    // The count beside the box is that of the numbers the range lists.
     void excludedCountCaption_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("excluded");
         QTest::addColumn<QString>("caption");
         QTest::newRow("step 1") << "1"
+                                << "60"
+                                << "1"
+                                << "3 5 7"
                                 << "自动排除 （3/60）";
-        QTest::newRow("step 0.5") << "0.5"
+        QTest::newRow("step 0.5") << "1"
+                                  << "60"
+                                  << "0.5"
+                                  << "3 5 7"
                                   << "自动排除 （3/119）";
+        // 0.3 / 0.1 is a little less than 3 in doubles.
+        QTest::newRow("tenths reach the end") << "0"
+                                              << "0.3"
+                                              << "0.1"
+                                              << ""
+                                              << "自动排除 （0/4）";
+        QTest::newRow("a range too long lists nothing") << "1"
+                                                        << "20001"
+                                                        << "1"
+                                                        << "2"
+                                                        << "自动排除 （1/0）";
     }
     void excludedCountCaption() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         QFETCH(QString, step);
+        QFETCH(QString, excluded);
         QFETCH(QString, caption);
         Fixture f;
-        f.form->TextSet[0]->setText(QStringLiteral("1"));
-        f.form->TextSet[1]->setText(QStringLiteral("60"));
+        f.form->TextSet[0]->setText(from);
+        f.form->TextSet[1]->setText(to);
         f.form->TextSet[2]->setText(step);
-        f.form->TextSet[3]->setText(QStringLiteral("3 5 7"));
+        f.form->TextSet[3]->setText(excluded);
         QCOMPARE(f.form->Check自动排除->text(), caption);
         f.form->TextSet[2]->setText(QStringLiteral("0"));
         QCOMPARE(f.form->Check自动排除->text(), caption); // a step of 0 leaves it
+        // Without exclusions the list holds as many numbers as the caption counts.
+        f.form->TextSet[2]->setText(step);
+        f.form->TextSet[3]->clear();
+        f.form->CommandReset_Click();
+        QCOMPARE(QStringLiteral("自动排除 （0/") + QString::number(f.form->candidates().count()) + u'）',
+                 QString(caption).replace(QRegularExpression(QStringLiteral("（\\d+/")), QStringLiteral("（0/")));
     }
 
     void twoAndThreeInARowExcludeEachOther() {
