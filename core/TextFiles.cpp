@@ -2,11 +2,14 @@
 #include "platform/system/FailureReason.h"
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/office/ReadLimits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace core {
 
@@ -24,6 +27,18 @@ bool AllGb2312(QByteArrayView bytes) {
         ++i;
     }
     return true;
+}
+
+// The bytes of the file, read no further than the bound whatever size it says it has.
+std::optional<QByteArray> readBounded(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = f.read(kMaxTextFileBytes + 1);
+    if (bytes.size() <= kMaxTextFileBytes) return bytes;
+    if (error)
+        *error = platform::PastLimitText(
+            QStringLiteral("“%1”大于%2 MB").arg(QFileInfo(path).fileName()).arg(kMaxTextFileBytes >> 20));
+    return std::nullopt;
 }
 
 } // namespace
@@ -52,10 +67,10 @@ QString DecodeText(const QByteArray& bytes) {
     return Decode(bytes, GuessEncoding(bytes));
 }
 
-QString ReadTextFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = DecodeText(f.readAll());
+QString ReadTextFile(const QString& path, QString* error) {
+    const std::optional<QByteArray> bytes = readBounded(path, error);
+    if (!bytes) return {};
+    const QString text = DecodeText(*bytes);
     QString result;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -74,9 +89,9 @@ QString ReadTextFile(const QString& path) {
 }
 
 QStringList ReadTextLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = DecodeText(f.readAll());
+    const std::optional<QByteArray> bytes = readBounded(path, nullptr);
+    if (!bytes) return {};
+    QString text = DecodeText(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (text.endsWith(u'\n')) text.chop(1); // the last line end adds no line
     return text.isEmpty() ? QStringList() : text.split(u'\n');
