@@ -9,7 +9,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
 
 namespace core {
 
@@ -27,18 +26,6 @@ bool AllGb2312(QByteArrayView bytes) {
         ++i;
     }
     return true;
-}
-
-// The bytes of the file, read no further than the bound whatever size it says it has.
-std::optional<QByteArray> readBounded(const QString& path, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = f.read(kMaxTextFileBytes + 1);
-    if (bytes.size() <= kMaxTextFileBytes) return bytes;
-    if (error)
-        *error = platform::PastLimitText(
-            QStringLiteral("“%1”大于%2 MB").arg(QFileInfo(path).fileName()).arg(kMaxTextFileBytes >> 20));
-    return std::nullopt;
 }
 
 } // namespace
@@ -67,8 +54,21 @@ QString DecodeText(const QByteArray& bytes) {
     return Decode(bytes, GuessEncoding(bytes));
 }
 
+std::optional<QByteArray> ReadFileBytes(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (f.size() <= kMaxFileBytes) {
+        QByteArray bytes = f.read(kMaxFileBytes + 1); // no further, whatever size the file says it has
+        if (bytes.size() <= kMaxFileBytes) return bytes;
+    }
+    if (error)
+        *error = platform::PastLimitText(
+            QStringLiteral("“%1”大于%2 MB").arg(QFileInfo(path).fileName()).arg(kMaxFileBytes >> 20));
+    return std::nullopt;
+}
+
 QString ReadTextFile(const QString& path, QString* error) {
-    const std::optional<QByteArray> bytes = readBounded(path, error);
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
     if (!bytes) return {};
     const QString text = DecodeText(*bytes);
     QString result;
@@ -89,7 +89,7 @@ QString ReadTextFile(const QString& path, QString* error) {
 }
 
 QStringList ReadTextLines(const QString& path) {
-    const std::optional<QByteArray> bytes = readBounded(path, nullptr);
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, nullptr);
     if (!bytes) return {};
     QString text = DecodeText(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');

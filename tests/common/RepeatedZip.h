@@ -24,6 +24,7 @@ namespace repeated_zip {
 struct Source {
     const RepeatedEntry* entry;
     qint64 size;
+    QByteArray run; // the fill repeated to some 64 KB, so it is copied in pieces of that size
     qint64 position = 0;
     zip_error_t error;
 };
@@ -38,8 +39,8 @@ inline void Copy(const Source& s, char* out, qint64 n) {
             std::memcpy(out, e.head.constData() + p, size_t(piece));
         } else if (p < fillEnd) {
             const qint64 at = (p - e.head.size()) % e.fill.size();
-            piece = std::min({end - p, e.fill.size() - at, fillEnd - p});
-            std::memcpy(out, e.fill.constData() + at, size_t(piece));
+            piece = std::min({end - p, s.run.size() - at, fillEnd - p});
+            std::memcpy(out, s.run.constData() + at, size_t(piece));
         } else {
             piece = end - p;
             std::memcpy(out, e.tail.constData() + (p - fillEnd), size_t(piece));
@@ -92,7 +93,11 @@ inline bool WriteRepeatedZip(const QString& path, const std::vector<RepeatedEntr
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) return false;
     for (const RepeatedEntry& e : entries) {
-        auto* s = new repeated_zip::Source{&e, e.head.size() + e.count * e.fill.size() + e.tail.size(), 0, {}};
+        auto* s = new repeated_zip::Source{&e,
+                                           e.head.size() + e.count * e.fill.size() + e.tail.size(),
+                                           e.fill.repeated(65536 / std::max<qsizetype>(e.fill.size(), 1) + 1),
+                                           0,
+                                           {}};
         zip_error_init(&s->error);
         zip_source_t* source = zip_source_function(archive, repeated_zip::Generate, s);
         const zip_int64_t index = source ? zip_file_add(archive, e.name.toUtf8().constData(), source, 0) : -1;

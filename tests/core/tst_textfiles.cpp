@@ -67,9 +67,9 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("reason");
         QTest::newRow("2 GB") << (qint64(2) << 30) << "文件超出了程序能读取的范围：“名单.txt”大于64 MB。";
-        QTest::newRow("one byte past") << core::kMaxTextFileBytes + 1
+        QTest::newRow("one byte past") << core::kMaxFileBytes + 1
                                        << "文件超出了程序能读取的范围：“名单.txt”大于64 MB。";
-        QTest::newRow("at the bound") << core::kMaxTextFileBytes << "";
+        QTest::newRow("at the bound") << core::kMaxFileBytes << "";
     }
     void largeFileIsRefused() {
         if (kUnderAddressSanitizer) QSKIP("AddressSanitizer needs more address space than the limit leaves");
