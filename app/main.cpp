@@ -12,12 +12,23 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // A log-out or kill ends the program through its exit routine, so the run's draws are saved. One that comes
+    // while the program starts (a large saved file can take long) is kept until the start-up is done.
+    ui::Form1* started = nullptr;
+    bool endAsked = false;
+    platform::OnEndSignal([&started, &endAsked] {
+        if (started)
+            started->CommandExit_Click();
+        else
+            endAsked = true;
+    });
     ui::InstallQtTranslations(ui::DialogLocale(QLocale::system()));
     core::AppState state;
     state.AppFolder = QCoreApplication::applicationDirPath() + u'/';
@@ -41,7 +52,7 @@ int main(int argc, char** argv) {
     form.setFullScreenOpener([&form, &state] { modes::OpenFullScreen(form, state); });
     const QStringList args = app.arguments();
     if (!form.Form_Load(args.mid(1).join(u' '))) return 1;
-    // A log-out or kill ends the program through its exit routine, so the run's draws are saved.
-    platform::OnEndSignal([&form] { form.CommandExit_Click(); });
+    started = &form;
+    if (endAsked) QTimer::singleShot(0, &form, &ui::Form1::CommandExit_Click);
     return app.exec();
 }

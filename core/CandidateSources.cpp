@@ -106,7 +106,7 @@ qsizetype NumberRangeCount(double from, double to, double step) {
 }
 
 QStringList NameLines(const QString& text) {
-    QStringList out = text.split(QStringLiteral("\r\n"));
+    QStringList out = QString(text).remove(QChar(0)).split(QStringLiteral("\r\n"));
     out.removeIf([](const QString& l) { return l.isEmpty(); });
     return out;
 }

@@ -19,7 +19,8 @@ QStringList ExcludedTokens(const QString& excluded);
 // The excluded-numbers text without its last token equal to the token; the text as it is when none is.
 QString WithoutLastToken(const QString& excluded, const QString& token);
 
-// The candidates of a name file's text: every non-empty line, unchanged.
+// The candidates of a name file's text: every line that is not empty once its NUL characters, which no
+// display shows, are dropped; otherwise unchanged.
 QStringList NameLines(const QString& text);
 
 } // namespace core

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -33,24 +35,35 @@ QByteArray Pbkdf2(const QByteArray& password, const QByteArray& salt, int iterat
     return key;
 }
 
+constexpr qsizetype kSaltDigits = 32;   // 16 bytes
+constexpr qsizetype kDigestDigits = 64; // SHA-256
+
 bool IsDigest(const QString& stored) {
     return stored.startsWith(kScheme + u'$');
+}
+
+// The digits the program writes: lower-case hex, as many as the field holds.
+bool IsHex(const QString& field, qsizetype digits) {
+    return field.size() == digits && std::all_of(field.cbegin(), field.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
 } // namespace
 
 bool LockPassword::isDamaged() const {
-    if (!IsDigest(stored_)) return false;
+    // A digest cut short before its first '$' is no plain password of an older installation.
+    if (!IsDigest(stored_)) return !stored_.isEmpty() && (kScheme + u'$').startsWith(stored_);
     const QStringList parts = stored_.split(u'$');
-    if (parts.size() != 4) return true;
+    if (parts.size() != 4 || !IsHex(parts[2], kSaltDigits) || !IsHex(parts[3], kDigestDigits)) return true;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
     return !ok || iterations < kMinIterations || iterations > kMaxIterations;
 }
 
 bool LockPassword::matches(const QString& typed) const {
-    if (!IsDigest(stored_)) return typed == stored_;
     if (isDamaged()) return false;
+    if (!IsDigest(stored_)) return typed == stored_;
     const QStringList parts = stored_.split(u'$');
     const int iterations = parts[1].toInt();
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());

@@ -8,8 +8,8 @@
 
 namespace core {
 
-bool PictureList::add(const QString& path, QString* error) {
-    const QImage image = platform::LoadPicture(path, error);
+bool PictureList::add(const QString& path, QString* error, QSize fit) {
+    const QImage image = platform::LoadPicture(path, error, fit);
     if (image.isNull()) return false;
     const qint32 n = qint32(entries_.size());
     entries_.append(PictureEntry{n, StripExtension(QFileInfo(path).fileName()), image});

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QList>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +22,9 @@ public:
     void clear() { entries_ = {PictureEntry{}}; }
     qsizetype upperBound() const { return entries_.size() - 1; }
     const PictureEntry& operator[](qsizetype i) const { return entries_[i]; }
-    // Loads the picture, metafiles too; false with the reason, in Chinese, when it cannot be read.
-    bool add(const QString& path, QString* error);
+    // Loads the picture, metafiles too; false with the reason, in Chinese, when it cannot be read. A picture
+    // larger than a valid `fit` (the screen) is scaled down into it as it is loaded.
+    bool add(const QString& path, QString* error, QSize fit = {});
 
 private:
     QList<PictureEntry> entries_;

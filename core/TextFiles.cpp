@@ -2,8 +2,10 @@
 #include "platform/system/FailureReason.h"
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/office/ReadLimits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -52,10 +54,23 @@ QString DecodeText(const QByteArray& bytes) {
     return Decode(bytes, GuessEncoding(bytes));
 }
 
-QString ReadTextFile(const QString& path) {
+std::optional<QByteArray> ReadFileBytes(const QString& path, QString* error) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = DecodeText(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (f.size() <= kMaxFileBytes) {
+        QByteArray bytes = f.read(kMaxFileBytes + 1); // no further, whatever size the file says it has
+        if (bytes.size() <= kMaxFileBytes) return bytes;
+    }
+    if (error)
+        *error = platform::PastLimitText(
+            QStringLiteral("“%1”大于%2 MB").arg(QFileInfo(path).fileName()).arg(kMaxFileBytes >> 20));
+    return std::nullopt;
+}
+
+QString ReadTextFile(const QString& path, QString* error) {
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, error);
+    if (!bytes) return {};
+    const QString text = DecodeText(*bytes);
     QString result;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -74,9 +89,9 @@ QString ReadTextFile(const QString& path) {
 }
 
 QStringList ReadTextLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = DecodeText(f.readAll());
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, nullptr);
+    if (!bytes) return {};
+    QString text = DecodeText(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (text.endsWith(u'\n')) text.chop(1); // the last line end adds no line
     return text.isEmpty() ? QStringList() : text.split(u'\n');

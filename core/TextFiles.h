@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace core {
 
 // The encodings of text files: older installations wrote GBK (read as its
@@ -24,12 +26,21 @@ QString Decode(QByteArrayView bytes, TextEncoding encoding);
 // GuessEncoding decides.
 QString DecodeText(const QByteArray& bytes);
 
+// No file the program reads whole comes near this; a larger one would take its size several times over in
+// memory.
+constexpr qint64 kMaxFileBytes = qint64(64) << 20;
+
+// The bytes of a file the program reads whole. Nothing when it cannot be opened, or when it is past
+// kMaxFileBytes: then with the reason for the user, naming the file and the bound, in `error`.
+std::optional<QByteArray> ReadFileBytes(const QString& path, QString* error = nullptr);
+
 // The file's lines joined by CR LF, without a final line end; empty lines
-// before the first non-empty one are dropped. A missing file gives "".
-QString ReadTextFile(const QString& path);
+// before the first non-empty one are dropped. A missing file gives "", and so
+// does one past kMaxFileBytes, with the reason for the user in `error`.
+QString ReadTextFile(const QString& path, QString* error = nullptr);
 
 // Every line of the file as it stands, empty ones included (line ends CR LF,
-// CR or LF). A missing file gives no lines.
+// CR or LF). A missing file, or one past kMaxFileBytes, gives no lines.
 QStringList ReadTextLines(const QString& path);
 
 // The bytes of a text file: the text and a final CR LF in UTF-8. A text that

@@ -74,7 +74,9 @@ void Form1::FillCandidateList(double from, double to, double step, const QLineEd
     QString text;
     if (mode == 1) {
         NameFilePath = state_.AppFolder + kNameFolder + Combo选择姓名文件->currentText();
-        text = core::ReadTextFile(NameFilePath);
+        QString error;
+        text = core::ReadTextFile(NameFilePath, &error);
+        if (!error.isEmpty()) message(error, core::MsgIcon::Critical);
     } else {
         CloseWordDocument();
         QuestionBankPath = state_.AppFolder + kQuestionFolder + Combo选择姓名文件->currentText();

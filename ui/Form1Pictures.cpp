@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "ui/Form状态提示.h"
+#include "ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,11 +30,14 @@ void Form1::ImportMatchingPictures(const QString& nameFile) {
     if (message(question, MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) != MsgResult::OK) return;
     // A picture that cannot be loaded is no reason to drop the rest: each is named with its reason at the end.
     QStringList problems;
+    // They are shown at most as large as the screen: a photo's own size would take tens of megabytes each.
+    const QSize fit = ScreenRect().size() * devicePixelRatio();
     for (int j = 0; j < files.size(); ++j) {
         statusPopup_->setText(QStringLiteral("%1/%2 正在导入图片：").arg(j + 1).arg(files.size()) + files[j]);
         QCoreApplication::processEvents();
         QString error;
-        if (!state_.PictureList.add(folder + files[j], &error)) problems << files[j] + QStringLiteral("：") + error;
+        if (!state_.PictureList.add(folder + files[j], &error, fit))
+            problems << files[j] + QStringLiteral("：") + error;
     }
     CurHasLoadedPicList = true;
     statusPopup_->hide();

@@ -3,8 +3,8 @@
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "platform/files/AtomicWrite.h"
-#include "platform/system/FailureReason.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/system/FailureReason.h"
 #include "ui/BatchPanel.h"
 #include "ui/WindowHelpers.h"
 
@@ -40,12 +40,11 @@ template <size_t N> qint16 CheckedIndex(const std::array<QRadioButton*, N>& opti
 } // namespace
 
 void Form1::loadBlockList() {
-    QFile f(state_.AppFolder + QStringLiteral("pingbi.dat"));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = f.readAll();
+    const std::optional<QByteArray> bytes = core::ReadFileBytes(state_.AppFolder + QStringLiteral("pingbi.dat"));
+    if (!bytes) return;
     // A block list saved as plain text still loads, without colours.
-    if (!platform::ReadRtf(bytes, RichTextBox屏蔽列表->document()))
-        RichTextBox屏蔽列表->setPlainText(core::DecodeText(bytes));
+    if (!platform::ReadRtf(*bytes, RichTextBox屏蔽列表->document()))
+        RichTextBox屏蔽列表->setPlainText(core::DecodeText(*bytes));
 }
 
 void Form1::SaveSettings() {
@@ -88,27 +87,27 @@ void Form1::SaveSettings() {
 }
 
 void Form1::LoadSettings() {
-    // A file that is there but cannot be read is left alone at the next save.
+    // A file that is there but cannot be read, or is too large to read, is left alone at the next save.
     unreadSettings_.clear();
     for (const QString name :
          {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::NumberProjects::kExcludeListsFile),
           QLatin1String(core::MainSettings::kFileName), QLatin1String("SoundSet.dat"), QLatin1String("pingbi.dat"),
           QLatin1String(core::LockPassword::kFileName), QLatin1String("LockState.dat")}) {
         QFile f(state_.AppFolder + name);
-        if (f.exists() && !f.open(QIODevice::ReadOnly)) unreadSettings_ << name;
+        if (f.exists() && (!f.open(QIODevice::ReadOnly) || f.size() > core::kMaxFileBytes)) unreadSettings_ << name;
     }
     // A damaged or missing file stops nothing: each of the others still loads, so the next save
     // keeps them.
     QFile projects(state_.AppFolder + QLatin1String(core::NumberProjects::kFileName));
     if (projects.exists()) {
         QString error;
-        if (projects.open(QIODevice::ReadOnly)) {
-            NumberProjects = core::NumberProjects::fromBytes(projects.readAll(), &error);
+        if (!projects.open(QIODevice::ReadOnly)) {
+            error = platform::FileFailureReason(projects);
+        } else if (const std::optional<QByteArray> bytes = core::ReadFileBytes(projects.fileName(), &error)) {
+            NumberProjects = core::NumberProjects::fromBytes(*bytes, &error);
             // Lists longer than their field come back whole from their own file.
             NumberProjects.restoreExcludeLists(
                 core::ReadTextLines(state_.AppFolder + QLatin1String(core::NumberProjects::kExcludeListsFile)));
-        } else {
-            error = platform::FileFailureReason(projects);
         }
         if (!error.isEmpty()) message(QStringLiteral("读取设置时遇到错误！") + error, core::MsgIcon::Critical);
         Combo项目->clear();

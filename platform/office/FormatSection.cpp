@@ -233,15 +233,15 @@ QString FormatSection::numberText(double value) const {
         // "##0.0E+0" keeps the exponent a multiple of three; "00.0E+0" shows two integer digits.
         const int k = std::max(integerDigits_, 1);
         const bool engineering = integerDigits_ > 1 && tokens_[size_t(first)].mark == u'#';
-        const auto exponentOf = [&](double v) {
-            const int e = v == 0 ? 0 : int(std::floor(std::log10(v)));
-            return engineering ? e - ((e % k) + k) % k : e - (k - 1);
-        };
-        int e = exponentOf(value);
+        const auto exponentOf = [&](int e) { return engineering ? e - ((e % k) + k) % k : e - (k - 1); };
+        // v * 10^n in two steps: 10^n alone is 0 or infinite for the exponents of the smallest doubles.
+        const auto times10 = [](double v, int n) { return v * std::pow(10.0, n / 2) * std::pow(10.0, n - n / 2); };
+        const auto decimalExponent = [](double v) { return v == 0 ? 0 : int(std::floor(std::log10(v))); };
+        int e = exponentOf(decimalExponent(value));
         const double scale = std::pow(10.0, decimals_);
-        const double mantissa = std::round(value / std::pow(10.0, e) * scale) / scale;
-        if (mantissa >= std::pow(10.0, k)) e = exponentOf(mantissa * std::pow(10.0, e)); // 9.99 rounded up to 10.0
-        value /= std::pow(10.0, e);
+        const double mantissa = std::round(times10(value, -e) * scale) / scale;
+        if (mantissa >= std::pow(10.0, k)) e = exponentOf(e + decimalExponent(mantissa)); // 9.99 rounded up to 10.0
+        value = times10(value, -e);
         const Token& x = tokens_[size_t(exponent_)];
         exponentText = (e < 0 ? u"E-"_s : x.mark == u'+' ? u"E+"_s : u"E"_s) + padded(std::abs(e), x.count);
     }

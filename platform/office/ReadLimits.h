@@ -16,6 +16,12 @@ constexpr qsizetype kTextChars = 32 * 1048576; // characters of cell text a docu
 constexpr qsizetype kCellStyles = 65536;       // cell styles of a workbook
 constexpr int kSheets = 1024;                  // sheets of a workbook, each read in full
 
+// Bytes of a package, counted as its parts are unpacked: no part of a question bank or workbook comes near these.
+constexpr qint64 kPartBytes = qint64(512) << 20;    // one part
+constexpr qint64 kPackageBytes = qint64(1) << 30;   // every part read from one package together
+constexpr qint64 kXmlPieceBytes = qint64(32) << 20; // one piece of text or markup of an XML part, which the
+                                                    // XML reader holds whole (bytes up to the next '<')
+
 // The legacy .xls reader runs in a child process within these bounds.
 constexpr int kXlsSeconds = 30;
 constexpr qint64 kXlsMemoryBytes = qint64(1) << 30;

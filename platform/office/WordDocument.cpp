@@ -3,6 +3,7 @@
 #include "platform/image/PictureDecoder.h"
 #include "platform/office/BodyReader.h"
 #include "platform/office/DocConversion.h"
+#include "platform/office/ReadLimits.h"
 #include "platform/office/Relationships.h"
 #include "platform/office/ZipArchive.h"
 
@@ -18,7 +19,7 @@ const QString kDefaultMainPart = QStringLiteral("word/document.xml");
 
 // The main part named by the package relationships, as Word itself looks it up.
 QString mainPart(const ZipArchive& zip) {
-    const std::optional<QByteArray> rels = zip.read(QStringLiteral("_rels/.rels"));
+    const std::optional<QByteArray> rels = zip.readXml(QStringLiteral("_rels/.rels"));
     if (!rels) return kDefaultMainPart;
     for (const Relationship& r : ReadRelationships(*rels, QString()).value_or(std::vector<Relationship>())) {
         if (r.type.endsWith(QLatin1StringView("/officeDocument")) && zip.contains(r.target)) return r.target;
@@ -32,11 +33,13 @@ QString relationshipsPart(const QString& part) {
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
-std::vector<CellResources::Picture> loadPictures(const ZipArchive& zip, const QString& part,
-                                                 const std::vector<QString>& ids) {
+// The pictures the cells show; a picture that is missing or cannot be shown says why in its place, while a
+// package past a read bound is refused as a whole.
+std::optional<std::vector<CellResources::Picture>> loadPictures(const ZipArchive& zip, const QString& part,
+                                                                const std::vector<QString>& ids, QString* error) {
     QHash<QString, QString> targets;
     if (!ids.empty()) {
-        if (const std::optional<QByteArray> rels = zip.read(relationshipsPart(part))) {
+        if (const std::optional<QByteArray> rels = zip.readXml(relationshipsPart(part))) {
             const QString folder = part.left(std::max<qsizetype>(part.lastIndexOf(u'/'), 0));
             for (const Relationship& r : ReadRelationships(*rels, folder).value_or(std::vector<Relationship>()))
                 targets.insert(r.id, r.target);
@@ -45,7 +48,12 @@ std::vector<CellResources::Picture> loadPictures(const ZipArchive& zip, const QS
     std::vector<CellResources::Picture> pictures;
     for (const QString& id : ids) {
         const QString target = targets.value(id);
-        const std::optional<QByteArray> bytes = target.isEmpty() ? std::nullopt : zip.read(target);
+        QString reason;
+        const std::optional<QByteArray> bytes = target.isEmpty() ? std::nullopt : zip.read(target, &reason);
+        if (IsPastLimit(reason)) {
+            if (error) *error = reason;
+            return std::nullopt;
+        }
         CellResources::Picture& picture = pictures.emplace_back(CellResources::Picture{target, {}, {}});
         if (bytes)
             picture.image = DecodePicture(*bytes, &picture.reason);
@@ -73,17 +81,22 @@ std::optional<WordDocument> WordDocument::openDocx(const QString& path, QString*
     const std::optional<ZipArchive> zip = ZipArchive::open(path, error);
     if (!zip) return std::nullopt;
     const QString part = mainPart(*zip);
-    const std::optional<QByteArray> xml = zip->read(part, error);
-    if (!xml) return std::nullopt;
-    std::optional<WordBody> body = BodyReader::read(*xml, error);
-    if (!body) return std::nullopt;
+    std::optional<WordBody> body;
+    {
+        const std::optional<QByteArray> xml = zip->readXml(part, error);
+        if (!xml) return std::nullopt;
+        body = BodyReader::read(*xml, error);
+        if (!body) return std::nullopt;
+    }
+    std::optional<std::vector<CellResources::Picture>> pictures = loadPictures(*zip, part, body->pictureIds, error);
+    if (!pictures) return std::nullopt;
 
     WordDocument doc;
     doc.tableCount_ = body->tableCount;
     doc.columnCount_ = body->columnCount;
     doc.rows_ = std::move(body->rows);
     doc.resources_.formats = std::move(body->formats);
-    doc.resources_.pictures = loadPictures(*zip, part, body->pictureIds);
+    doc.resources_.pictures = std::move(*pictures);
     return doc;
 }
 

@@ -68,11 +68,11 @@ std::optional<WorkbookPart> readWorkbookPart(const QByteArray& xml, QString* err
 std::optional<std::vector<WorkbookSheet>> ReadXlsx(const QString& path, QString* error) {
     const std::optional<ZipArchive> zip = ZipArchive::open(path, error);
     if (!zip) return std::nullopt;
-    const std::optional<QByteArray> workbookXml = zip->read(kWorkbookPart, error);
+    const std::optional<QByteArray> workbookXml = zip->readXml(kWorkbookPart, error);
     if (!workbookXml) return std::nullopt;
     const std::optional<WorkbookPart> workbook = readWorkbookPart(*workbookXml, error);
     if (!workbook) return std::nullopt;
-    const std::optional<QByteArray> relsXml = zip->read(kWorkbookRelationships, error);
+    const std::optional<QByteArray> relsXml = zip->readXml(kWorkbookRelationships, error);
     if (!relsXml) return std::nullopt;
     QString reason;
     const std::optional<std::vector<Relationship>> rels = ReadRelationships(*relsXml, QStringLiteral("xl"), &reason);
@@ -88,9 +88,9 @@ std::optional<std::vector<WorkbookSheet>> ReadXlsx(const QString& path, QString*
         targets.insert(r.id, r.target);
         if (r.type.endsWith("/styles"_L1)) {
             // Styles only change how numbers look: a missing part leaves them in general format.
-            shared.styles = ReadCellFormats(zip->read(r.target).value_or(QByteArray()));
+            shared.styles = ReadCellFormats(zip->readXml(r.target).value_or(QByteArray()));
         } else if (r.type.endsWith("/sharedStrings"_L1)) {
-            const std::optional<QByteArray> xml = zip->read(r.target, error);
+            const std::optional<QByteArray> xml = zip->readXml(r.target, error);
             if (!xml) return std::nullopt;
             std::optional<QStringList> strings = ReadSharedStrings(*xml, &reason);
             if (!strings) {
@@ -109,7 +109,7 @@ std::optional<std::vector<WorkbookSheet>> ReadXlsx(const QString& path, QString*
             setError(error, QStringLiteral("sheet \"%1\" has no part").arg(entry.name));
             return std::nullopt;
         }
-        const std::optional<QByteArray> xml = zip->read(target, error);
+        const std::optional<QByteArray> xml = zip->readXml(target, error);
         if (!xml) return std::nullopt;
         WorkbookSheet& sheet = sheets.emplace_back(entry.name);
         if (!ReadWorksheet(*xml, shared, sheet, &reason)) {

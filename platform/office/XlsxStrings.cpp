@@ -52,13 +52,17 @@ QString ReadStringItem(QXmlStreamReader& xml) {
 
 std::optional<QStringList> ReadSharedStrings(const QByteArray& xml, QString* error) {
     QStringList strings;
+    qsizetype chars = 0;
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != "si"_L1) continue;
-        if (strings.size() == limits::kCells)
+        if (strings.size() == limits::kCells) {
             reader.raiseError(PastLimitText(QStringLiteral("单元格超过%1个").arg(limits::kCells)));
-        else
+        } else {
             strings << ReadStringItem(reader);
+            if ((chars += strings.back().size()) > limits::kTextChars)
+                reader.raiseError(PastLimitText(QStringLiteral("文字超过%1个字符").arg(limits::kTextChars)));
+        }
     }
     if (reader.hasError()) {
         if (error) *error = XmlErrorText(reader);

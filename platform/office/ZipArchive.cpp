@@ -1,16 +1,15 @@
 #include "platform/office/ZipArchive.h"
 
 #include "platform/files/AtomicWrite.h"
+#include "platform/office/ReadLimits.h"
 
 #include <QFile>
+#include <cstring>
 #include <zip.h>
 
 namespace platform {
 
 namespace {
-
-// Guards against zip bombs: no part of a question bank comes near this.
-constexpr zip_uint64_t kMaxEntrySize = 512u * 1024 * 1024;
 
 void setError(QString* error, const QString& text) {
     if (error) *error = text;
@@ -114,28 +113,68 @@ bool ZipArchive::contains(const QString& name) const {
 }
 
 std::optional<QByteArray> ZipArchive::read(const QString& name, QString* error) const {
+    return readPart(name, false, error);
+}
+
+std::optional<QByteArray> ZipArchive::readXml(const QString& name, QString* error) const {
+    return readPart(name, true, error);
+}
+
+// Unpacked piece by piece with running counts, so a bound stops the reading as soon as it is passed, whatever
+// sizes the package declares.
+std::optional<QByteArray> ZipArchive::readPart(const QString& name, bool xml, QString* error) const {
     const QByteArray utf8 = name.toUtf8();
     zip_stat_t st;
-    if (zip_stat(zip_.get(), utf8.constData(), ZIP_FL_NOCASE, &st) < 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat(zip_.get(), utf8.constData(), ZIP_FL_NOCASE, &st) < 0) {
         setError(error, QStringLiteral("%1 missing").arg(name));
         return std::nullopt;
     }
-    if (st.size > kMaxEntrySize) {
-        setError(error, QStringLiteral("%1 is too large").arg(name));
-        return std::nullopt;
+    const QString partTooLarge =
+        PastLimitText(QStringLiteral("%1解压后大于%2 MB").arg(name).arg(limits::kPartBytes >> 20));
+    const QString packageTooLarge =
+        PastLimitText(QStringLiteral("文件各部分解压后共大于%1 MB").arg(limits::kPackageBytes >> 20));
+    // A declared size past a bound is refused without unpacking anything.
+    if (st.valid & ZIP_STAT_SIZE) {
+        const QString declared = st.size > zip_uint64_t(limits::kPartBytes)            ? partTooLarge
+                                 : unpacked_ + qint64(st.size) > limits::kPackageBytes ? packageTooLarge
+                                                                                       : QString();
+        if (!declared.isEmpty()) {
+            setError(error, declared);
+            return std::nullopt;
+        }
     }
     zip_file_t* file = zip_fopen(zip_.get(), utf8.constData(), ZIP_FL_NOCASE);
     if (!file) {
         setError(error, QStringLiteral("cannot read %1: %2").arg(name, describe(zip_.get())));
         return std::nullopt;
     }
-    QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-    const zip_int64_t n = zip_fread(file, bytes.data(), st.size);
-    const bool ok = n == zip_int64_t(st.size);
-    const QString reason = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file)));
+    QByteArray bytes;
+    QString reason;
+    qint64 piece = 0; // bytes since the last '<' of an XML part
+    char chunk[65536];
+    zip_int64_t n = 0;
+    while (reason.isEmpty() && (n = zip_fread(file, chunk, sizeof chunk)) > 0) {
+        unpacked_ += n;
+        if (xml) {
+            const void* open = memrchr(chunk, '<', size_t(n));
+            piece = open ? n - (static_cast<const char*>(open) - chunk) - 1 : piece + n;
+        }
+        if (bytes.size() + n > limits::kPartBytes)
+            reason = partTooLarge;
+        else if (unpacked_ > limits::kPackageBytes)
+            reason = packageTooLarge;
+        else if (piece > limits::kXmlPieceBytes)
+            reason = PastLimitText(
+                QStringLiteral("%1中有一段文字或标记大于%2 MB").arg(name).arg(limits::kXmlPieceBytes >> 20));
+        else
+            bytes.append(chunk, qsizetype(n));
+    }
+    if (n < 0)
+        reason = QStringLiteral("cannot read %1: %2")
+                     .arg(name, QString::fromUtf8(zip_error_strerror(zip_file_get_error(file))));
     zip_fclose(file);
-    if (!ok) {
-        setError(error, QStringLiteral("cannot read %1: %2").arg(name, reason));
+    if (!reason.isEmpty()) {
+        setError(error, reason);
         return std::nullopt;
     }
     return bytes;

@@ -24,7 +24,11 @@ public:
 
     // Entry names are matched case-insensitively, as package part names are.
     bool contains(const QString& name) const;
+    // The bytes of an entry. A part past limits::kPartBytes, or one that takes what this package has unpacked
+    // past limits::kPackageBytes, is refused with a reason for the user (IsPastLimit).
     std::optional<QByteArray> read(const QString& name, QString* error = nullptr) const;
+    // The same for an XML part, which is also refused when one piece of it is past limits::kXmlPieceBytes.
+    std::optional<QByteArray> readXml(const QString& name, QString* error = nullptr) const;
     QStringList names() const;
 
 private:
@@ -32,7 +36,9 @@ private:
         void operator()(zip* archive) const;
     };
     explicit ZipArchive(zip* archive) : zip_(archive) {}
+    std::optional<QByteArray> readPart(const QString& name, bool xml, QString* error) const;
     std::unique_ptr<zip, Closer> zip_;
+    mutable qint64 unpacked_ = 0; // bytes of every part read so far
 };
 
 } // namespace platform

@@ -155,6 +155,9 @@ private slots:
         QCOMPARE(core::NameLines(QStringLiteral("张三\r\n\r\n李四\r\n  \r\n\r\n张三")),
                  (QStringList{"张三", "李四", "  ", "张三"}));
         QVERIFY(core::NameLines(QString()).isEmpty());
+        // NUL bytes show as nothing: a file of them has no candidate, and a name keeps only its letters.
+        QVERIFY(core::NameLines(QString(64, QChar(0))).isEmpty());
+        QCOMPARE(core::NameLines(QStringLiteral("张\0三\r\n\0\r\n李四")), (QStringList{"张三", "李四"}));
     }
 
     void removeFirstTakesOnlyTheFirstEqualEntry() {

@@ -2,11 +2,36 @@
 
 #include "MetafileFixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <unistd.h>
+
+namespace {
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A small JPEG whose frame header claims the given size: all a decoder needs to see how large it is.
+QByteArray JpegClaiming(quint16 width, quint16 height) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes = Encoded(image, "JPG");
+    const qsizetype frame = bytes.indexOf("\xFF\xC0"); // baseline frame: length, precision, height, width
+    qToBigEndian<quint16>(height, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(width, bytes.data() + frame + 7);
+    return bytes;
+}
+
+} // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -61,6 +86,8 @@ private slots:
         QTest::newRow("damaged metafile")
             << WmfRectangle(80, 40, Qt::red).left(30) << QColor() << "图片已损坏，或其格式不受支持";
         QTest::newRow("missing") << QByteArray() << QColor() << "文件不存在";
+        // A sound picture too large to decode is no damaged one.
+        QTest::newRow("too large") << JpegClaiming(30000, 30000) << QColor() << "图片太大（30000×30000像素），无法显示";
     }
     void load() {
         QFETCH(QByteArray, bytes);
@@ -82,6 +109,37 @@ private slots:
         const QSize size = list[1].Picture.size(); // the EMF converter may lose the last pixel
         QVERIFY2(qAbs(size.width() - 80) <= 1 && qAbs(size.height() - 40) <= 1, qPrintable(QDebug::toString(size)));
         QCOMPARE(list[1].Picture.pixelColor(40, 20), centre);
+    }
+
+    // Candidate pictures are shown at most as large as the screen, so they are loaded at most that large.
+    void scaledToFit_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("fit");
+        QTest::addColumn<QSize>("loaded");
+        QTest::newRow("wide jpeg") << "JPG" << QSize(4000, 3000) << QSize(1024, 768) << QSize(1024, 768);
+        QTest::newRow("tall bmp") << "BMP" << QSize(300, 900) << QSize(1024, 768) << QSize(256, 768);
+        QTest::newRow("smaller stays") << "JPG" << QSize(400, 300) << QSize(1024, 768) << QSize(400, 300);
+        QTest::newRow("no fit given") << "PNG" << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+    }
+    void scaledToFit() {
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(QSize, fit);
+        QFETCH(QSize, loaded);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("张三.") + format);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Encoded(image, qPrintable(format)));
+        file.close();
+        core::PictureList list;
+        QString error;
+        QVERIFY2(list.add(path, &error, fit), qPrintable(error));
+        QCOMPARE(list[1].Picture.size(), loaded);
+        QCOMPARE(list[1].Picture.pixelColor(loaded.width() / 2, loaded.height() / 2).green() > 200, true);
     }
 
     void missingConverterIsNamed() {

@@ -2,8 +2,11 @@
 #include "core/LockPassword.h"
 #include "core/MainSettings.h"
 #include "core/NumberProjects.h"
+#include "core/TextFiles.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -382,6 +385,54 @@ private slots:
         QCOMPARE(stored.matches(QStringLiteral("secret")), accepted);
         QVERIFY(!stored.matches(QStringLiteral("other")));
         QCOMPARE(stored.fileText(), text); // a damaged file is kept as it is, never silently replaced
+    }
+
+    // A password file cut short at any byte, as a full disk or a pulled stick leaves it, is either still whole
+    // or damaged: never a digest that calls the right password wrong, never a plain password of what is left.
+    void lockPasswordFileCutShort() {
+        core::LockPassword password;
+        password.set(QStringLiteral("secret"));
+        const QByteArray whole = core::TextFileBytes(password.fileText());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(core::LockPassword::kFileName));
+        for (qsizetype n = 1; n < whole.size(); ++n) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(whole.left(n));
+            file.close();
+            const QString left = core::ReadTextFile(path);
+            const core::LockPassword cut = core::LockPassword::fromFileText(left);
+            const QByteArray at = QByteArray::number(n);
+            QVERIFY2(cut.isSet(), at);
+            QVERIFY2(cut.isDamaged() != cut.matches(QStringLiteral("secret")), at);
+            QVERIFY2(!cut.matches(left) || left == password.fileText(), at);
+        }
+    }
+
+    // Every field of a digest is checked before it is trusted: a salt or digest of the wrong length or with
+    // other characters than lower-case hex digits is damage.
+    void lockPasswordLayout_data() {
+        QTest::addColumn<QString>("salt");
+        QTest::addColumn<QString>("digest");
+        const QString salt = QStringLiteral("00112233445566778899aabbccddeeff");
+        const QString digest = QStringLiteral("ce18ce950732e5b60c9b0bdc9a7cb74a9d3d3e0ebd57a10977bac315f77c28a4");
+        QTest::newRow("empty salt") << QString() << digest;
+        QTest::newRow("short salt") << salt.left(30) << digest;
+        QTest::newRow("long salt") << salt + QStringLiteral("00") << digest;
+        QTest::newRow("salt not hex") << QString(salt).replace(0, 1, u'g') << digest;
+        QTest::newRow("empty digest") << salt << QString();
+        QTest::newRow("digest one short") << salt << digest.chopped(1);
+        QTest::newRow("digest one long") << salt << digest + u'0';
+        QTest::newRow("digest upper case") << salt << digest.toUpper();
+        QTest::newRow("digest with blank") << salt << QString(digest).replace(10, 1, u' ');
+    }
+    void lockPasswordLayout() {
+        QFETCH(QString, salt);
+        QFETCH(QString, digest);
+        const core::LockPassword stored =
+            core::LockPassword::fromFileText(QStringLiteral("pbkdf2-sha256$20000$") + salt + u'$' + digest);
+        QVERIFY(stored.isDamaged());
+        QVERIFY(!stored.matches(QStringLiteral("secret")));
     }
 };
 

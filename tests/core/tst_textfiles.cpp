@@ -1,3 +1,4 @@
+#include "MemoryLimit.h"
 #include "WriteLimit.h"
 #include "core/FileNames.h"
 #include "core/ListSearch.h"
@@ -58,6 +59,33 @@ private slots:
         QCOMPARE(core::ReadTextLines(write("\r\n5\r\n\r\nx\r\n")), (QStringList{"", "5", "", "x"}));
         QCOMPARE(core::ReadTextLines(write("a\nb")), (QStringList{"a", "b"}));
         QVERIFY(core::ReadTextLines(dir_.filePath(QStringLiteral("none"))).isEmpty());
+    }
+
+    // A name file of gigabytes (here sparse: nothing but NUL bytes) is refused by its size, naming the file and
+    // the bound, within the memory of a small computer; one at the bound is read.
+    void largeFileIsRefused_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("2 GB") << (qint64(2) << 30) << "文件超出了程序能读取的范围：“名单.txt”大于64 MB。";
+        QTest::newRow("one byte past") << core::kMaxFileBytes + 1
+                                       << "文件超出了程序能读取的范围：“名单.txt”大于64 MB。";
+        QTest::newRow("at the bound") << core::kMaxFileBytes << "";
+    }
+    void largeFileIsRefused() {
+        if (kUnderAddressSanitizer) QSKIP("AddressSanitizer needs more address space than the limit leaves");
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
+        const QString path = dir_.filePath(QStringLiteral("名单.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        file.close();
+        const std::optional<QString> error = RunWithinMemory(rlim_t(1) << 30, 300, [&path] {
+            QString error;
+            const qsizetype read = core::ReadTextFile(path, &error).size();
+            return error.isEmpty() ? QString::number(read) : error;
+        });
+        file.remove();
+        QCOMPARE(error.value_or("ran out of memory"), reason.isEmpty() ? QString::number(size) : reason);
     }
 
     void missingFileIsEmpty() { QCOMPARE(core::ReadTextFile(dir_.filePath(QStringLiteral("none"))), QString()); }

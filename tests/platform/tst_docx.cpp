@@ -4,6 +4,8 @@
 #include "platform/office/ZipArchive.h"
 
 #include "FormatSummary.h"
+#include "MemoryLimit.h"
+#include "RepeatedZip.h"
 #include "WriteLimit.h"
 
 #include <QProcess>
@@ -425,6 +427,57 @@ private slots:
         QVERIFY(!WordDocument::open(saveZip({{"word/document.xml", DocumentXml(body)}}), &error));
         QCOMPARE(error, "文件超出了程序能读取的范围：" + reason + "。");
     }
+    // Small files that unpack to far more than any question bank: each is refused with its reason while it is
+    // read, within the memory of a classroom computer, instead of ending the program that reads it.
+    void hostilePackages_data() {
+        if (kUnderAddressSanitizer) QSKIP("AddressSanitizer needs more address space than the limit leaves");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const auto write = [this](const std::vector<RepeatedEntry>& entries) {
+            const QString path = freshPath();
+            if (!WriteRepeatedZip(path, entries)) qFatal("cannot write %s", qPrintable(path));
+            return path;
+        };
+        const QList<QByteArray> cell =
+            DocumentXml("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>@</w:t></w:r></w:p></w:tc></w:tr></w:tbl>").split('@');
+        QTest::newRow("one cell of 496 MB") << write({{"word/document.xml", cell[0], "a", 496 << 20, cell[1]}})
+                                            << "word/document.xml中有一段文字或标记大于32 MB";
+        const QList<QByteArray> body = DocumentXml("@").split('@');
+        QTest::newRow("a part of 600 MB") << write({{"word/document.xml", body[0], "<w:p/>", 100 << 20, body[1]}})
+                                          << "word/document.xml解压后大于512 MB";
+        QString pictures, rels;
+        std::vector<RepeatedEntry> entries;
+        for (int i = 1; i <= 3; ++i) {
+            pictures += QString("<w:r><w:pict><v:shape><v:imagedata r:id=\"rId%1\"/></v:shape></w:pict></w:r>").arg(i);
+            rels += QString("<Relationship Id=\"rId%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                            "2006/relationships/image\" Target=\"media/p%1.bmp\"/>")
+                        .arg(i);
+            entries.push_back({QString("word/media/p%1.bmp").arg(i), "BM", QByteArray(1, 0), 450 << 20, {}});
+        }
+        entries.push_back({"word/document.xml",
+                           DocumentXml("<w:tbl><w:tr><w:tc><w:p>" + pictures + "</w:p></w:tc></w:tr></w:tbl>"),
+                           {},
+                           0,
+                           {}});
+        entries.push_back({"word/_rels/document.xml.rels",
+                           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+                               rels.toUtf8() + "</Relationships>",
+                           {},
+                           0,
+                           {}});
+        QTest::newRow("three pictures of 450 MB") << write(entries) << "文件各部分解压后共大于1024 MB";
+    }
+    void hostilePackages() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QVERIFY2(QFileInfo(path).size() < 2 << 20, qPrintable(QString::number(QFileInfo(path).size())));
+        const std::optional<QString> result = RunWithinMemory(rlim_t(2) << 30, 300, [&path] {
+            QString error;
+            return WordDocument::open(path, &error) ? QString("opened") : error;
+        });
+        QCOMPARE(result.value_or("ran out of memory"), "文件超出了程序能读取的范围：" + reason + "。");
+    }
+
     void withinBounds() {
         const QString deep = QString("<w:sdt>").repeated(200) +
                              "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>深</w:t></w:r></w:p>" + "</w:tc></w:tr></w:tbl>" +

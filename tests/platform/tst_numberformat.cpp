@@ -53,6 +53,9 @@ private slots:
             << "0." + QString(40, u'0') << 0.5 << "0." + QString("5").leftJustified(30, u'0');
         QTest::newRow("infinity") << "0.00E+00" << std::numeric_limits<double>::infinity() << "inf";
         QTest::newRow("overflowing percent") << QString(200, u'%') << 1.0 << "inf";
+        // Scaled down past the smallest double, a power of ten of the exponent is 0: the mantissa still shows.
+        QTest::newRow("underflowing scientific") << "0#,,,,,,,,%E-" << 1E-300 << "99%E-324";
+        QTest::newRow("smallest double") << "0.0E+0" << 5E-324 << "4.9E-324";
         // A workbook's own code may end in the middle of an escape; what stands before it still counts.
         QTest::newRow("escape at the end") << "0\\" << 5.0 << "5";
         QTest::newRow("padding at the end") << "0.0_" << 5.0 << "5.0";

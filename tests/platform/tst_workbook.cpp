@@ -492,6 +492,9 @@ private slots:
                                          << "工作表超过1024个";
         QTest::newRow("too many shared strings")
             << Package({{"S", ""}}, QString("<si/>").repeated(2000001)) << "单元格超过2000000个";
+        QTest::newRow("too much shared text")
+            << Package({{"S", ""}}, QString("<si><t>%1</t></si>").arg(QString(1 << 20, u'x')).repeated(33))
+            << "文字超过33554432个字符";
     }
     void pastBounds() {
         QFETCH(ZipArchive::Entries, entries);

@@ -1,7 +1,9 @@
 #include "Form1Fixture.h"
+#include "RepeatedZip.h"
 #include "WithoutFileOverride.h"
 #include "WriteLimit.h"
 #include "core/LockPassword.h"
+#include "core/MainSettings.h"
 #include "core/TextFiles.h"
 #include "ui/BatchPanel.h"
 
@@ -146,9 +148,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("renamedTo");
         QTest::addColumn<QString>("reopened");
-        QTest::newRow("upper case of two") << QStringList{"A.txt", "a.txt"} << "A.txt" << "" << "A.txt";
-        QTest::newRow("lower case of two") << QStringList{"A.txt", "a.txt"} << "a.txt" << "" << "a.txt";
-        QTest::newRow("lower case of three") << QStringList{"A.txt", "B.txt", "a.txt"} << "a.txt" << "" << "a.txt";
+        QTest::newRow("upper case of two") << QStringList{"A.txt", "a.txt"} << "A.txt"
+                                           << ""
+                                           << "A.txt";
+        QTest::newRow("lower case of two") << QStringList{"A.txt", "a.txt"} << "a.txt"
+                                           << ""
+                                           << "a.txt";
+        QTest::newRow("lower case of three") << QStringList{"A.txt", "B.txt", "a.txt"} << "a.txt"
+                                             << ""
+                                             << "a.txt";
         QTest::newRow("only a case-changed name left") << QStringList{"names.txt", "other.txt"} << "names.txt"
                                                        << "NAMES.txt"
                                                        << "NAMES.txt";
@@ -217,6 +225,68 @@ private slots:
             names << f.form->Combo项目->itemText(i);
         QCOMPARE(names, projectsAfter);
         if (mainSettings) QCOMPARE(f.form->Frame批量抽取->Text要出多少个号码->text(), QStringLiteral("5"));
+    }
+
+    // A settings file too large to read whole (here of NUL bytes, as a broken disk leaves them) does not stop
+    // the start and is kept as it is at the exit; the projects file, read for its list, says so.
+    void oversizedSettingsAreKept_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("projects") << "Setting.vq"
+                                  << QStringList{
+                                         "读取设置时遇到错误！文件超出了程序能读取的范围：“Setting.vq”大于64 MB。"};
+        for (const char* name : {"SettingA.vq", "pingbi.dat", "zmkm.dat", "SoundSet.dat", "LockState.dat"})
+            QTest::newRow(name) << name << QStringList();
+    }
+    void oversizedSettingsAreKept() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        Fixture f({}, false);
+        QFile file(f.folder.file(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(core::kMaxFileBytes + 1));
+        file.close();
+        f.load();
+        QCOMPARE(f.dialogs.texts(), messages);
+        f.form->CommandExit_Click();
+        QCOMPARE(QFileInfo(f.folder.file(name)).size(), core::kMaxFileBytes + 1);
+    }
+
+    // A saved selection that is a hostile file (a name file of 2 GB; a bank of half a megabyte holding one cell
+    // of 496 MB of text) is refused with its reason at every start, and the program starts all the same.
+    void hostileSavedSelectionStillStarts_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name file of 2 GB") << 1 << "文本[姓名]文件/名单.txt"
+                                           << "文件超出了程序能读取的范围：“名单.txt”大于64 MB。";
+        QTest::newRow("bank with a cell of 496 MB")
+            << 2 << "题目文件/题库.docx"
+            << "文件超出了程序能读取的范围：word/document.xml中有一段文字或标记大于32 MB。";
+    }
+    void hostileSavedSelectionStillStarts() {
+        QFETCH(int, mode);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        Fixture f({}, false);
+        const QString path = f.folder.file(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (mode == 1) {
+            QFile names(path);
+            QVERIFY(names.open(QIODevice::WriteOnly) && names.resize(qint64(2) << 30)); // sparse: takes no disk
+        } else {
+            const QByteArray xml = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+                                   "main\"><w:body><w:tbl><w:tr><w:tc><w:p><w:r><w:t>";
+            QVERIFY(WriteRepeatedZip(path, {{"word/document.xml", xml, "a", 496 << 20,
+                                             "</w:t></w:r></w:p></w:tc></w:tr></w:tbl></w:body></w:document>"}}));
+        }
+        core::MainSettings settings;
+        settings.DrawMode = qint16(mode);
+        settings.FileName = QFileInfo(path).fileName();
+        QVERIFY(core::WriteTextFile(settings.toText(), f.folder.file(QLatin1String(core::MainSettings::kFileName))));
+        f.load();
+        QVERIFY(f.form->isVisible());
+        QVERIFY(f.dialogs.texts().contains(reason));
+        QCOMPARE(f.form->candidates().count(), 0);
     }
 
     // A disk that fills up during the exit: every file saved before stays as it was, the draws stay
