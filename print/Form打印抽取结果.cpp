@@ -5,6 +5,7 @@
 #include "core/TextFiles.h"
 #include "platform/system/ShellOpen.h"
 #include "print/PrintResultDocument.h"
+#include "print/PrintSavedDocument.h"
 #include "print/Printers.h"
 #include "print/ResultTable.h"
 #include "print/SimpleResultDocument.h"
@@ -328,16 +329,21 @@ bool Form打印抽取结果::linkIsComplete() {
 }
 
 bool Form打印抽取结果::BuildSimpleOutputDocument(bool printFlag) {
-    const QString path = Native(TempDocumentPath);
-    setStatus(QStringLiteral("正在生成简单输出文档："), path);
-    return saveAndPrint(
-        SimpleResultDocument(sourceLine(), RichTextBox打印内容显示->toPlainText(), QDateTime::currentDateTime()),
-        printFlag);
+    setStatus(QStringLiteral("正在生成简单输出文档："), Native(TempDocumentPath));
+    const ResultDocument doc =
+        SimpleResultDocument(sourceLine(), RichTextBox打印内容显示->toPlainText(), QDateTime::currentDateTime());
+    if (!saveDocument([&](QString* error) { return doc.saveDocx(TempDocumentPath, error); })) return false;
+    if (printFlag) {
+        printDocument([&](QPrinter& printer, QString* error) {
+            return PrintResultDocument(doc, printer, QFileInfo(TempDocumentPath).fileName(), error);
+        });
+    }
+    setStatus(QStringLiteral("处理完毕！"), {});
+    return true;
 }
 
 bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
-    const QString path = Native(TempDocumentPath);
-    setStatus(QStringLiteral("正在生成打印文档："), path);
+    setStatus(QStringLiteral("正在生成打印文档："), Native(TempDocumentPath));
     QStringList fields;
     for (int i = 0; i < List已选项目->count(); ++i)
         fields << List已选项目->item(i)->text();
@@ -356,12 +362,10 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
         {QStringLiteral("{PrintTime}"), core::GeneralDateTime(QDateTime::currentDateTime())},
     };
     QString error = QStringLiteral("file not found");
-    const auto doc = templatePath.isEmpty() ? std::nullopt
-                                            : TemplateDocument::build(templatePath, values,
-                                                                      TemplateDocument::resultTable(
-                                                                          table, Check表格第一行加灰色底->isChecked()),
-                                                                      &error);
-    if (!doc) {
+    const auto filled = templatePath.isEmpty() ? std::nullopt
+                                               : TemplateDocument::fill(templatePath, values, table,
+                                                                        Check表格第一行加灰色底->isChecked(), &error);
+    if (!filled) {
         message(QStringLiteral("无法读取打印模板：") +
                     Native(templatePath.isEmpty() ? state_.AppFolder + QLatin1String(TemplateDocument::kFileName)
                                                   : templatePath) +
@@ -369,29 +373,35 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
                 MsgIcon::Critical);
         return false;
     }
-    return saveAndPrint(*doc, printFlag);
+    if (!saveDocument([&](QString* e) { return platform::ZipArchive::write(TempDocumentPath, *filled, e); }))
+        return false;
+    // The word processor lays the filled template out, with everything it holds.
+    if (printFlag)
+        printDocument([&](QPrinter& printer, QString* e) { return PrintSavedDocument(TempDocumentPath, printer, e); });
+    setStatus(QStringLiteral("处理完毕！"), {});
+    return true;
 }
 
-bool Form打印抽取结果::saveAndPrint(const ResultDocument& doc, bool printFlag) {
+bool Form打印抽取结果::saveDocument(const std::function<bool(QString*)>& save) {
     const QString path = Native(TempDocumentPath);
     setStatus(QStringLiteral("正在保存文档："), path);
     QString error;
-    if (!doc.saveDocx(TempDocumentPath, &error)) {
-        message(QStringLiteral("无法保存文档：") + path + QStringLiteral("\r\n") + error, MsgIcon::Critical);
-        return false;
-    }
-    if (printFlag && message(QStringLiteral("文档已经准备好，请再次确认打印机已经准备好？\r\n"
-                                            "打印机已经准备好，按[确定]；要取消打印按[取消]。"),
-                             MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) == MsgResult::OK) {
-        setStatus(QStringLiteral("正在打印文档："), path);
-        QPrinter printer(QPrinter::HighResolution);
-        printers_.choose(printer);
-        // The document is saved either way; a failed print is told but does not undo that.
-        if (!PrintResultDocument(doc, printer, QFileInfo(TempDocumentPath).fileName(), &error))
-            message(QStringLiteral("打印失败：") + error, MsgIcon::Critical);
-    }
-    setStatus(QStringLiteral("处理完毕！"), {});
-    return true;
+    if (save(&error)) return true;
+    message(QStringLiteral("无法保存文档：") + path + QStringLiteral("\r\n") + error, MsgIcon::Critical);
+    return false;
+}
+
+// The document is saved either way; a failed print is told but does not undo that.
+void Form打印抽取结果::printDocument(const std::function<bool(QPrinter&, QString*)>& print) {
+    if (message(QStringLiteral("文档已经准备好，请再次确认打印机已经准备好？\r\n"
+                               "打印机已经准备好，按[确定]；要取消打印按[取消]。"),
+                MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) != MsgResult::OK)
+        return;
+    setStatus(QStringLiteral("正在打印文档："), Native(TempDocumentPath));
+    QPrinter printer(QPrinter::HighResolution);
+    printers_.choose(printer);
+    QString error;
+    if (!print(printer, &error)) message(QStringLiteral("打印失败：") + error, MsgIcon::Critical);
 }
 
 QString Form打印抽取结果::sourceText() const {

@@ -17,13 +17,13 @@ class QListWidget;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
 namespace print {
 
 class Printers;
-class ResultDocument;
 
 // The print window: chooses the record source, shows the records, builds the simple result document or
 // the print template joined with a workbook, saves it for the word processor and prints it. The main
@@ -104,7 +104,8 @@ private:
     bool openWorkbook(const QString& path);
     void clearLink();
     bool linkIsComplete();
-    bool saveAndPrint(const ResultDocument& doc, bool printFlag);
+    bool saveDocument(const std::function<bool(QString*)>& save);
+    void printDocument(const std::function<bool(QPrinter&, QString*)>& print);
     QString sourceText() const;
     QString sourceLine() const;
     void Form_Unload();

@@ -1,6 +1,7 @@
 #include "core/HistoryRecord.h"
 #include "core/MainSettings.h"
 #include "core/TextFiles.h"
+#include "platform/office/DocConversion.h"
 #include "print/Form打印抽取结果.h"
 #include "print/Printers.h"
 #include "ui/BatchPanel.h"
@@ -561,6 +562,7 @@ private slots:
     // The linked document is printed after the same confirmation, as it was saved.
     void linkedDocumentPrints() {
         if (!HavePdfTools()) QSKIP("poppler-utils are not installed");
+        if (platform::FindLibreOffice().isEmpty()) QSKIP("LibreOffice is not installed");
         PrintFixture p;
         p.f.state.ReviewProjectName = QStringLiteral("2026年职称评审");
         p.writeDrawnExperts();
@@ -572,7 +574,7 @@ private slots:
         QCOMPARE(p.f.dialogs.texts()[1], kConfirmPrint);
         const QStringList pages = PdfPageTexts(p.printers.pdf);
         QCOMPARE(pages.size(), 1);
-        QVERIFY(pages[0].contains(QStringLiteral("2026年职称评审")));
+        QVERIFY(QString(pages[0]).remove(u' ').contains(QStringLiteral("2026年职称评审")));
         static const QRegularExpression row(QStringLiteral("钱七\\s+555"));
         QVERIFY2(pages[0].contains(row), qPrintable(pages[0]));
     }
@@ -594,6 +596,26 @@ private slots:
         QCOMPARE(p.window->Combo选择工作表->count(), 0);
         QCOMPARE(p.window->Combo抽取结果匹配数据库字段->count(), 0);
         QCOMPARE(p.window->List已选项目->count(), 0);
+    }
+
+    // Without LibreOffice the filled template is saved, and the user hears why it does not print.
+    void templateWithoutLibreOfficeIsSavedNotPrinted() {
+        PrintFixture p;
+        p.writeDrawnExperts();
+        p.open();
+        p.linkExperts({"姓名"});
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::OK << MsgResult::No;
+        p.window->Command预览并打印_Click();
+        qputenv("PATH", path);
+        QCOMPARE(p.f.dialogs.texts().value(2),
+                 QStringLiteral("打印失败：打印模板文档要由LibreOffice排版打印，没有找到LibreOffice（soffice）。"));
+        QVERIFY(p.f.dialogs.texts().value(3).startsWith(QStringLiteral("文件已经保存到了")));
+        QVERIFY(QFile::exists(p.document()));
+        QVERIFY(!QFile::exists(p.printers.pdf));
     }
 
     void editTemplate_data() {
