@@ -338,7 +338,6 @@ bool Form打印抽取结果::BuildSimpleOutputDocument(bool printFlag) {
             return PrintResultDocument(doc, printer, QFileInfo(TempDocumentPath).fileName(), error);
         });
     }
-    setStatus(QStringLiteral("处理完毕！"), {});
     return true;
 }
 
@@ -378,7 +377,6 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
     // The word processor lays the filled template out, with everything it holds.
     if (printFlag)
         printDocument([&](QPrinter& printer, QString* e) { return PrintSavedDocument(TempDocumentPath, printer, e); });
-    setStatus(QStringLiteral("处理完毕！"), {});
     return true;
 }
 

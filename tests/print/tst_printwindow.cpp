@@ -300,7 +300,14 @@ private slots:
         p.f.folder.write(QStringLiteral("历史记录/2026_12_10_09时05分07秒.txt"), "01 记录\r\n");
         p.open();
         p.f.dialogs.answers << MsgResult::OK << (open ? MsgResult::Yes : MsgResult::No);
+        QStringList statusWhileOffered;
+        p.f.dialogs.whileShown = [&](const core::Message& m) {
+            if (m.buttons == MsgButtons::YesNo) statusWhileOffered = p.status();
+        };
         QTest::mouseClick(p.window->Commandtest, Qt::LeftButton);
+        // The work is done only once the offer is answered.
+        QVERIFY(!statusWhileOffered.isEmpty());
+        QVERIFY(statusWhileOffered[0] != QStringLiteral("处理完毕！"));
         QCOMPARE(p.f.dialogs.texts(), (QStringList{kWait, QStringLiteral("文件已经保存到了") + p.document() +
                                                               QStringLiteral("\r\n要打开吗？")}));
         QCOMPARE(p.f.dialogs.messages[0].icon, MsgIcon::Information);
