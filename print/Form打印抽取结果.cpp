@@ -317,8 +317,12 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
 }
 
 bool Form打印抽取结果::linkIsComplete() {
-    QString text;
-    if (Combo选择工作表->count() == 0 || Combo选择工作表->currentText().isEmpty())
+    QString text, reason;
+    // A workbook that was away when the window opened may be back by now.
+    if (pendingLink_ && !restoreLink(*pendingLink_, &reason))
+        text = QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Text数据库路径->text() + QStringLiteral("\r\n") +
+               reason;
+    else if (Combo选择工作表->count() == 0 || Combo选择工作表->currentText().isEmpty())
         text = QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Text数据库路径->text();
     else if (Combo抽取结果匹配数据库字段->count() == 0 || Combo抽取结果匹配数据库字段->currentText().isEmpty())
         text = QStringLiteral("未指定抽取结果匹配的数据库项目！");
@@ -425,12 +429,13 @@ void Form打印抽取结果::Command选择数据库_Click() {
     const QString path = dialogs_.openFileName(
         QStringLiteral("选择工作簿"), QStringLiteral("Excel工作簿(*.xlsx;*.xls)|*.xlsx;*.xls|所有文件(*.*)|*"));
     if (path.isEmpty()) return;
+    pendingLink_.reset(); // the user has chosen anew
     if (!openWorkbook(path))
         message(QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Native(path), MsgIcon::Critical);
 }
 
-bool Form打印抽取结果::openWorkbook(const QString& path) {
-    workbook_ = platform::Workbook::open(path);
+bool Form打印抽取结果::openWorkbook(const QString& path, QString* error) {
+    workbook_ = platform::Workbook::open(path, error);
     Text数据库路径->setText(Native(path));
     Combo选择工作表->clear();
     if (workbook_) {
@@ -488,30 +493,37 @@ void Form打印抽取结果::LoadPrintSettings() {
     Check保留项目[0]->setChecked(s.KeepSeq);
     Check保留项目[1]->setChecked(s.KeepTime);
     Check表格第一行加灰色底->setChecked(s.GreyFirstRow);
-    // A workbook that has moved or can no longer be read restores nothing of the link.
     clearLink();
-    if (s.Workbook.isEmpty() || !QFileInfo::exists(s.Workbook)) return;
-    if (!openWorkbook(s.Workbook)) {
-        clearLink();
-        return;
-    }
+    pendingLink_.reset();
+    // A workbook away for now keeps its choices until it is used or another one is chosen.
+    if (!s.Workbook.isEmpty() && !restoreLink(s)) pendingLink_ = s;
+}
+
+// Opens the stored workbook and restores its sheet, match field and fields; false when it cannot be read,
+// with its path still shown.
+bool Form打印抽取结果::restoreLink(core::PrintSettings s, QString* error) {
+    if (!openWorkbook(s.Workbook, error)) return false;
+    pendingLink_.reset();
     const int sheet = workbook_->sheetIndex(s.Sheet);
-    if (sheet < 0) return;
+    if (sheet < 0) return true;
     Combo选择工作表->setCurrentIndex(sheet);
     Combo选择工作表_Click();
     Combo抽取结果匹配数据库字段->setCurrentIndex(Combo抽取结果匹配数据库字段->findText(s.MatchField));
     for (const QString& field : s.Fields)
         if (!List可选项目->findItems(field, Qt::MatchExactly).isEmpty()) List已选项目->addItem(field);
+    return true;
 }
 
 void Form打印抽取结果::SavePrintSettings() const {
-    core::PrintSettings s;
+    core::PrintSettings s = pendingLink_.value_or(core::PrintSettings());
     s.OutputOption = Option输出选项[1]->isChecked() ? 1 : 0;
-    s.Workbook = workbook_ ? QDir::fromNativeSeparators(Text数据库路径->text()) : QString();
-    s.Sheet = workbook_ ? Combo选择工作表->currentText() : QString();
-    s.MatchField = Combo抽取结果匹配数据库字段->currentText();
-    for (int i = 0; i < List已选项目->count(); ++i)
-        s.Fields << List已选项目->item(i)->text();
+    if (!pendingLink_) {
+        s.Workbook = workbook_ ? QDir::fromNativeSeparators(Text数据库路径->text()) : QString();
+        s.Sheet = workbook_ ? Combo选择工作表->currentText() : QString();
+        s.MatchField = Combo抽取结果匹配数据库字段->currentText();
+        for (int i = 0; i < List已选项目->count(); ++i)
+            s.Fields << List已选项目->item(i)->text();
+    }
     s.KeepSeq = Check保留项目[0]->isChecked();
     s.KeepTime = Check保留项目[1]->isChecked();
     s.GreyFirstRow = Check表格第一行加灰色底->isChecked();

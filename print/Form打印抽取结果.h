@@ -1,6 +1,7 @@
 #pragma once
 #include "core/AppState.h"
 #include "core/Dialogs.h"
+#include "core/PrintSettings.h"
 #include "platform/office/Workbook.h"
 #include "ui/DocumentOpener.h"
 
@@ -101,8 +102,9 @@ private:
     void buildControls();
     QWidget* buildOutputControls();
     QGroupBox* buildLinkControls();
-    bool openWorkbook(const QString& path);
+    bool openWorkbook(const QString& path, QString* error = nullptr);
     void clearLink();
+    bool restoreLink(core::PrintSettings s, QString* error = nullptr); // a copy: it may drop the pending link
     bool linkIsComplete();
     bool saveDocument(const std::function<bool(QString*)>& save);
     void printDocument(const std::function<bool(QPrinter&, QString*)>& print);
@@ -124,6 +126,9 @@ private:
     std::function<void()> exitProgram_;
     std::optional<platform::Workbook> workbook_;
     int unmatched_ = 0; // results the last linked document found in no workbook record
+    // The stored link to a workbook that could not be read when the window opened (a USB stick not yet
+    // plugged in): kept and saved again until the user chooses another workbook.
+    std::optional<core::PrintSettings> pendingLink_;
     QString externalFile_; // the file chosen for source 2
 };
 

@@ -1,5 +1,6 @@
 #include "core/HistoryRecord.h"
 #include "core/MainSettings.h"
+#include "core/PrintSettings.h"
 #include "core/TextFiles.h"
 #include "platform/office/DocConversion.h"
 #include "print/Form打印抽取结果.h"
@@ -586,23 +587,62 @@ private slots:
         QVERIFY2(pages[0].contains(row), qPrintable(pages[0]));
     }
 
-    // A workbook that has moved restores nothing of the link, without a word.
-    void movedWorkbookRestoresNothingOfTheLink() {
+    // A workbook away for a while (a USB stick not plugged in) keeps the link: its choices are saved again,
+    // the user hears of it when printing, and it is back once the workbook is.
+    void workbookAwayKeepsTheLink() {
         PrintFixture p;
+        p.writeDrawnExperts();
         p.open();
-        p.linkExperts({"姓名"});
+        p.linkExperts({"姓名", "电话"});
         p.window->Check保留项目[1]->setChecked(true);
         p.window->close();
-        QVERIFY(QFile::rename(p.experts(), p.f.folder.file(QStringLiteral("搬走.xlsx"))));
+        const QString away = p.f.folder.file(QStringLiteral("搬走.xlsx"));
+        QVERIFY(QFile::rename(p.experts(), away));
         p.f.dialogs.messages.clear();
         p.open();
         QVERIFY(p.f.dialogs.messages.isEmpty());
         QVERIFY(p.window->Option输出选项[1]->isChecked());
         QVERIFY(p.window->Check保留项目[1]->isChecked());
-        QVERIFY(p.window->Text数据库路径->text().isEmpty());
+        QCOMPARE(p.window->Text数据库路径->text(), p.experts());
         QCOMPARE(p.window->Combo选择工作表->count(), 0);
-        QCOMPARE(p.window->Combo抽取结果匹配数据库字段->count(), 0);
-        QCOMPARE(p.window->List已选项目->count(), 0);
+        p.window->close();
+        const core::PrintSettings kept =
+            core::PrintSettings::read(core::ReadTextFile(p.f.folder.file(QStringLiteral("PrintSet.dat"))));
+        QCOMPARE(kept.Workbook, p.experts());
+        QCOMPARE(kept.Sheet, QStringLiteral("专家"));
+        QCOMPARE(kept.MatchField, QStringLiteral("专家编号"));
+        QCOMPARE(kept.Fields, (QStringList{"姓名", "电话"}));
+
+        p.open();
+        p.f.dialogs.messages.clear();
+        p.window->Commandtest_Click();
+        QCOMPARE(p.f.dialogs.texts(), QStringList{QStringLiteral("所指定的数据库(EXCEL)文件无效：") + p.experts() +
+                                                  QStringLiteral("\r\n文件不存在")});
+        QVERIFY(!QFile::exists(p.document()));
+
+        QVERIFY(QFile::rename(away, p.experts())); // plugged in again
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::No;
+        p.window->Commandtest_Click();
+        QCOMPARE(p.f.dialogs.texts().size(), 2);
+        QCOMPARE(p.window->Combo选择工作表->currentText(), QStringLiteral("专家"));
+        QCOMPARE(p.picked(), (QStringList{"姓名", "电话"}));
+        QVERIFY(QFile::exists(p.document()));
+    }
+
+    // Another workbook chosen while the stored one is away replaces the link.
+    void choosingAnotherWorkbookDropsTheStoredLink() {
+        PrintFixture p;
+        p.f.folder.write(QStringLiteral("PrintSet.dat"),
+                         "OutputOption=1\r\nWorkbook=/media/usb/专家库.xlsx\r\nSheet=专家\r\n");
+        p.open();
+        QCOMPARE(p.window->Text数据库路径->text(), QStringLiteral("/media/usb/专家库.xlsx"));
+        p.chooseExperts();
+        p.window->close();
+        const core::PrintSettings saved =
+            core::PrintSettings::read(core::ReadTextFile(p.f.folder.file(QStringLiteral("PrintSet.dat"))));
+        QCOMPARE(saved.Workbook, p.experts());
+        QCOMPARE(saved.Sheet, QStringLiteral("说明"));
     }
 
     // Without LibreOffice the filled template is saved, and the user hears why it does not print.
