@@ -4,6 +4,7 @@
 #include "core/RunHistory.h"
 #include "core/TextFiles.h"
 #include "platform/system/ShellOpen.h"
+#include "print/LinkReport.h"
 #include "print/PrintResultDocument.h"
 #include "print/PrintSavedDocument.h"
 #include "print/Printers.h"
@@ -177,20 +178,26 @@ QGroupBox* Form打印抽取结果::buildLinkControls() {
     Command添加项目 = Named(new QPushButton(QStringLiteral("添加 >")), QStringLiteral("Command添加项目"));
     Command移除项目 = Named(new QPushButton(QStringLiteral("< 移除")), QStringLiteral("Command移除项目"));
 
+    // The rule the sheet must follow, or records go missing.
+    auto* rule = Named(new QLabel(QStringLiteral("工作表须：无标题无空行无合并单元格；第一行是字段名")),
+                       QStringLiteral("Label工作簿说明"));
+    rule->setWordWrap(true);
+
     grid->addWidget(new QLabel(QStringLiteral("工作簿：")), 0, 0);
     grid->addWidget(Text数据库路径, 0, 1, 1, 2);
     grid->addWidget(Command选择数据库, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 1, 0);
-    grid->addWidget(Combo选择工作表, 1, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 2, 0);
-    grid->addWidget(Combo抽取结果匹配数据库字段, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 3, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 3, 2, 1, 2);
-    grid->addWidget(List可选项目, 4, 0, 1, 2);
-    grid->addWidget(List已选项目, 4, 2, 1, 2);
-    grid->addWidget(Command添加项目, 5, 0, 1, 2);
-    grid->addWidget(Command移除项目, 5, 2, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(rule, 1, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 2, 0);
+    grid->addWidget(Combo选择工作表, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 3, 0);
+    grid->addWidget(Combo抽取结果匹配数据库字段, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 4, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 4, 2, 1, 2);
+    grid->addWidget(List可选项目, 5, 0, 1, 2);
+    grid->addWidget(List已选项目, 5, 2, 1, 2);
+    grid->addWidget(Command添加项目, 6, 0, 1, 2);
+    grid->addWidget(Command移除项目, 6, 2, 1, 2);
+    grid->setRowStretch(5, 1);
 
     connect(Command选择数据库, &QPushButton::clicked, this, &Form打印抽取结果::Command选择数据库_Click);
     connect(Combo选择工作表, &QComboBox::activated, this, &Form打印抽取结果::Combo选择工作表_Click);
@@ -300,7 +307,7 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
     message(QStringLiteral("接下来，在生成打印文档的过程中可能要花费1至3分钟，请稍候...\r\n"
                            "请留意打印机的动向及相关提示....\r\n请按[确定]"),
             MsgIcon::Information);
-    unmatched_ = 0;
+    linkStatus_.clear();
     const bool built = Option输出选项[0]->isChecked() ? BuildSimpleOutputDocument(printFlag)
                                                       : BuildTemplateDocument(printFlag);
     if (built &&
@@ -312,8 +319,7 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
             move((screen.width() - width()) / 2, screen.height() - ui::ToPixels(1100));
         }
     }
-    setStatus(QStringLiteral("处理完毕！"),
-              unmatched_ > 0 ? QStringLiteral("有%1个抽取结果在工作表中没有找到").arg(unmatched_) : QString());
+    setStatus(QStringLiteral("处理完毕！"), linkStatus_);
 }
 
 bool Form打印抽取结果::linkIsComplete() {
@@ -350,11 +356,14 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
     QStringList fields;
     for (int i = 0; i < List已选项目->count(); ++i)
         fields << List已选项目->item(i)->text();
-    const ResultTable table = PrepareResultTable(
-        RichTextBox打印内容显示->toPlainText(), SheetRecords::read(*workbook_, Combo选择工作表->currentIndex()),
-        {Combo抽取结果匹配数据库字段->currentText(), fields, Check保留项目[0]->isChecked(),
-         Check保留项目[1]->isChecked()});
-    unmatched_ = table.unmatched;
+    const SheetRecords sheet = SheetRecords::read(*workbook_, Combo选择工作表->currentIndex());
+    const ResultTable table = PrepareResultTable(RichTextBox打印内容显示->toPlainText(), sheet,
+                                                 {Combo抽取结果匹配数据库字段->currentText(), fields,
+                                                  Check保留项目[0]->isChecked(), Check保留项目[1]->isChecked()});
+    linkStatus_ = LinkStatus(table);
+    const QString warning = LinkWarning(table, sheet);
+    if (!warning.isEmpty() && message(warning, MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgResult::OK)
+        return false;
 
     const QString templatePath = TemplateDocument::path(state_.AppFolder);
     const QHash<QString, QString> values = {

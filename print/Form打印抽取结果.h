@@ -125,7 +125,7 @@ private:
     ui::DocumentOpener openDocument_;
     std::function<void()> exitProgram_;
     std::optional<platform::Workbook> workbook_;
-    int unmatched_ = 0; // results the last linked document found in no workbook record
+    QString linkStatus_; // what the last linked document found amiss in the workbook
     // The stored link to a workbook that could not be read when the window opened (a USB stick not yet
     // plugged in): kept and saved again until the user chooses another workbook.
     std::optional<core::PrintSettings> pendingLink_;

@@ -552,19 +552,70 @@ private slots:
         QVERIFY(p.window->Check表格第一行加灰色底->isChecked());
     }
 
-    void unmatchedResultsAreCounted() {
+    void unmatchedResultsAreNamed() {
         PrintFixture p;
         p.f.folder.write(QStringLiteral("历史记录/a.txt"), "1001\r\n9998\r\n9999\r\n");
         p.open();
         p.linkExperts({"专家编号", "姓名"});
-        p.f.dialogs.answers << MsgResult::OK << MsgResult::No;
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::No;
         p.window->Commandtest_Click();
-        QCOMPARE(p.status(),
-                 (QStringList{QStringLiteral("处理完毕！"), QStringLiteral("有2个抽取结果在工作表中没有找到")}));
+        QCOMPARE(p.f.dialogs.texts().value(1), QStringLiteral("以下抽取结果在工作表中没有找到：\r\n9998、9999\r\n\r\n"
+                                                              "可以先改好工作簿再打印。要继续生成打印文档吗？"));
+        QCOMPARE(p.status(), (QStringList{QStringLiteral("处理完毕！"),
+                                          QStringLiteral("有2个抽取结果在工作表中没有找到：9998、9999")}));
         const QStringList paragraphs = DocxParagraphs(p.document(), "word/document.xml");
         const qsizetype first = paragraphs.indexOf(QStringLiteral("left|12|9998"));
         QVERIFY(first > 0);
         QCOMPARE(paragraphs[first + 1], QStringLiteral("left|12|"));
+    }
+
+    // What the join found amiss is told before the document is built, so that the workbook can be mended
+    // first; Cancel builds nothing.
+    void workbookFaultsAreToldFirst_data() {
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("status");
+        const QStringList head{"专家编号", "姓名"};
+        QTest::newRow("a number twice") << QList<QStringList>{head,
+                                                              {"1001", "张三"},
+                                                              {"1002", "李四"},
+                                                              {"1002", "王五"}}
+                                        << "以下匹配值在工作表中不止一行，打印的是第一行：\r\n1002"
+                                        << "匹配值重复：1002";
+        QTest::newRow("an empty row")
+            << QList<QStringList>{head, {"1001", "张三"}, {}, {"1002", "李四"}}
+            << "以下抽取结果在工作表中没有找到：\r\n1002\r\n\r\n"
+               "工作表第3行的第一格是空的，记录到此为止，其后各行没有读入（无标题无空行无合并单元格；第一行是字段名）。"
+            << "有1个抽取结果在工作表中没有找到：1002";
+    }
+    void workbookFaultsAreToldFirst() {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, told);
+        QFETCH(QString, status);
+        for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+            PrintFixture p;
+            p.f.folder.write(QStringLiteral("历史记录/a.txt"), "1001\r\n1002\r\n");
+            const QString book = p.f.folder.file(QStringLiteral("专家.xlsx"));
+            QVERIFY(WriteXlsx(book, {{"专家", rows}}));
+            p.open();
+            p.window->Option输出选项[1]->click();
+            p.f.dialogs.fileAnswers << book;
+            QTest::mouseClick(p.window->Command选择数据库, Qt::LeftButton);
+            p.window->Combo抽取结果匹配数据库字段->setCurrentIndex(0);
+            p.pickFields({"姓名"});
+            p.f.dialogs.messages.clear();
+            p.f.dialogs.answers << MsgResult::OK << answer << MsgResult::No;
+            p.window->Commandtest_Click();
+            const core::Message warning = p.f.dialogs.messages.value(1);
+            QCOMPARE(warning.text, told + QStringLiteral("\r\n\r\n可以先改好工作簿再打印。要继续生成打印文档吗？"));
+            QCOMPARE(warning.icon, MsgIcon::Exclamation);
+            QCOMPARE(warning.buttons, MsgButtons::OKCancel);
+            const bool built = answer == MsgResult::OK;
+            QCOMPARE(QFile::exists(p.document()), built);
+            QCOMPARE(p.f.dialogs.texts().size(), built ? 3 : 2); // the offer to open it
+            QCOMPARE(p.status(), (QStringList{QStringLiteral("处理完毕！"), status}));
+        }
     }
 
     // The linked document is printed after the same confirmation, as it was saved.

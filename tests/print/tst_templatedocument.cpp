@@ -24,7 +24,7 @@ const QHash<QString, QString> kValues = {
 };
 
 ResultTable Experts(int count) {
-    ResultTable t{{"专家编号", "姓名", "单位", "电话"}, {}, {}};
+    ResultTable t{{"专家编号", "姓名", "单位", "电话"}, {}, {}, {}};
     for (int i = 1; i <= count; ++i)
         t.rows << QStringList{QString::number(1000 + i), QStringLiteral("专家%1").arg(i), "第一中学", "12345678"};
     return t;
