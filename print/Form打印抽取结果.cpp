@@ -183,21 +183,22 @@ QGroupBox* Form打印抽取结果::buildLinkControls() {
                        QStringLiteral("Label工作簿说明"));
     rule->setWordWrap(true);
 
+    // The path has a row of its own, as wide as the panel.
     grid->addWidget(new QLabel(QStringLiteral("工作簿：")), 0, 0);
-    grid->addWidget(Text数据库路径, 0, 1, 1, 2);
     grid->addWidget(Command选择数据库, 0, 3);
-    grid->addWidget(rule, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 2, 0);
-    grid->addWidget(Combo选择工作表, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 3, 0);
-    grid->addWidget(Combo抽取结果匹配数据库字段, 3, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 4, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 4, 2, 1, 2);
-    grid->addWidget(List可选项目, 5, 0, 1, 2);
-    grid->addWidget(List已选项目, 5, 2, 1, 2);
-    grid->addWidget(Command添加项目, 6, 0, 1, 2);
-    grid->addWidget(Command移除项目, 6, 2, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(Text数据库路径, 1, 0, 1, 4);
+    grid->addWidget(rule, 2, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 3, 0);
+    grid->addWidget(Combo选择工作表, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 4, 0);
+    grid->addWidget(Combo抽取结果匹配数据库字段, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 5, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 5, 2, 1, 2);
+    grid->addWidget(List可选项目, 6, 0, 1, 2);
+    grid->addWidget(List已选项目, 6, 2, 1, 2);
+    grid->addWidget(Command添加项目, 7, 0, 1, 2);
+    grid->addWidget(Command移除项目, 7, 2, 1, 2);
+    grid->setRowStretch(6, 1);
 
     connect(Command选择数据库, &QPushButton::clicked, this, &Form打印抽取结果::Command选择数据库_Click);
     connect(Combo选择工作表, &QComboBox::activated, this, &Form打印抽取结果::Combo选择工作表_Click);
@@ -445,7 +446,7 @@ void Form打印抽取结果::Command选择数据库_Click() {
 
 bool Form打印抽取结果::openWorkbook(const QString& path, QString* error) {
     workbook_ = platform::Workbook::open(path, error);
-    Text数据库路径->setText(Native(path));
+    showWorkbookPath(path);
     Combo选择工作表->clear();
     if (workbook_) {
         Combo选择工作表->addItems(workbook_->sheetNames());
@@ -455,9 +456,16 @@ bool Form打印抽取结果::openWorkbook(const QString& path, QString* error) {
     return workbook_.has_value();
 }
 
+// The box shows the start of a long path, the folder it is in; the whole path is its tip.
+void Form打印抽取结果::showWorkbookPath(const QString& path) {
+    Text数据库路径->setText(Native(path));
+    Text数据库路径->setCursorPosition(0);
+    Text数据库路径->setToolTip(Native(path));
+}
+
 void Form打印抽取结果::clearLink() {
     workbook_.reset();
-    Text数据库路径->clear();
+    showWorkbookPath({});
     Combo选择工作表->clear();
     Combo选择工作表_Click();
 }

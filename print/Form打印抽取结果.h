@@ -103,6 +103,7 @@ private:
     QWidget* buildOutputControls();
     QGroupBox* buildLinkControls();
     bool openWorkbook(const QString& path, QString* error = nullptr);
+    void showWorkbookPath(const QString& path);
     void clearLink();
     bool restoreLink(core::PrintSettings s, QString* error = nullptr); // a copy: it may drop the pending link
     bool linkIsComplete();

@@ -696,6 +696,29 @@ private slots:
         QCOMPARE(saved.Sheet, QStringLiteral("说明"));
     }
 
+    // The workbook box shows where the workbook lies, from the start of its path, and the link panel states
+    // the rules a sheet must follow.
+    void workbookBoxAndRules() {
+        PrintFixture p;
+        p.open();
+        p.window->Option输出选项[1]->click();
+        const QLineEdit* box = p.window->Text数据库路径;
+        QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(box->placeholderText()) + 20,
+                 qPrintable(QString::number(box->width())));
+        const QString deep = p.f.folder.file(QStringLiteral("评审/2026年/第一批/专家库.xlsx"));
+        QDir().mkpath(QFileInfo(deep).path());
+        p.chooseExperts();
+        QVERIFY(QFile::copy(p.experts(), deep));
+        p.f.dialogs.fileAnswers << deep;
+        QTest::mouseClick(p.window->Command选择数据库, Qt::LeftButton);
+        QCOMPARE(box->text(), deep);
+        QCOMPARE(box->cursorPosition(), 0);
+        QCOMPARE(box->toolTip(), deep);
+        const auto* rule = p.window->findChild<QLabel*>(QStringLiteral("Label工作簿说明"));
+        QVERIFY(rule && rule->isVisible());
+        QVERIFY(rule->text().contains(QStringLiteral("无标题无空行无合并单元格；第一行是字段名")));
+    }
+
     // Without LibreOffice the filled template is saved, and the user hears why it does not print.
     void templateWithoutLibreOfficeIsSavedNotPrinted() {
         PrintFixture p;
