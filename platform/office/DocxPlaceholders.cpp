@@ -54,15 +54,6 @@ struct Edit {
     }
 };
 
-QString Escaped(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n') continue; // no XML character
-        out += c;
-    }
-    return out.toHtmlEscaped();
-}
-
 class Filler {
 public:
     Filler(const QString& source, const QHash<QString, QString>& values, const PlaceholderTable& table)
@@ -210,7 +201,7 @@ private:
         for (const int index : changed) {
             const Piece& piece = pieces_[size_t(index)];
             const QString& text = texts[index];
-            edits_.push_back(Edit::Text(piece.contentStart, piece.contentEnd, Escaped(text)));
+            edits_.push_back(Edit::Text(piece.contentStart, piece.contentEnd, EscapedXmlText(text)));
             const bool blanks = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
             if (blanks && !piece.preserved)
                 edits_.push_back(
@@ -225,8 +216,9 @@ private:
         const QStringView raw = QStringView(src_).sliced(p.start, end - p.start);
         const bool plain = !p.nested && std::none_of(std::begin(kKept), std::end(kKept),
                                                      [&](QStringView s) { return raw.contains(s); });
-        const bool paragraphFollows = followedBy(end, p.prefix + u":p"_s);
-        const bool tableBefore = precededBy(p.start, u"</"_s + p.prefix + u":tbl>"_s);
+        const QString w = p.prefix.isEmpty() ? QString() : p.prefix + u':';
+        const bool paragraphFollows = followedBy(end, w + u"p"_s);
+        const bool tableBefore = precededBy(p.start, u"</"_s + w + u"tbl>"_s);
         if (blank && plain && paragraphFollows && !tableBefore) {
             edits_.push_back(Edit::Table(p.start, end, run, p.prefix));
             return true;
@@ -235,7 +227,7 @@ private:
             edits_.push_back(Edit::Table(p.start, p.start, run, p.prefix));
         } else {
             edits_.push_back(Edit::Table(end, end, run, p.prefix));
-            if (!paragraphFollows) edits_.push_back(Edit::Text(end, end, u"<"_s + p.prefix + u":p/>"_s));
+            if (!paragraphFollows) edits_.push_back(Edit::Text(end, end, u'<' + w + u"p/>"_s));
         }
         return false;
     }

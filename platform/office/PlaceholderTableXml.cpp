@@ -40,13 +40,6 @@ QString Bold(const QString& runProperties, const QString& w) {
     return out + runProperties.sliced(at);
 }
 
-QString Text(const QString& text) {
-    QString clean;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x20 || c == u'\t') clean += c;
-    return clean.toHtmlEscaped();
-}
-
 } // namespace
 
 QString PlaceholderTableXml(const PlaceholderTable& table, const QString& prefix, const QString& runProperties,
@@ -87,14 +80,21 @@ QString PlaceholderTableXml(const PlaceholderTable& table, const QString& prefix
             if (!look.isEmpty()) out += open(u"pPr"_s) + look + close(u"pPr"_s);
             const QString text = table.rows[r].value(c);
             if (!text.isEmpty()) {
-                out += open(u"r"_s) + look + u'<' + w + u"t xml:space=\"preserve\">"_s + Text(text) + close(u"t"_s) +
-                       close(u"r"_s);
+                out += open(u"r"_s) + look + u'<' + w + u"t xml:space=\"preserve\">"_s + EscapedXmlText(text) +
+                       close(u"t"_s) + close(u"r"_s);
             }
             out += close(u"p"_s) + close(u"tc"_s);
         }
         out += close(u"tr"_s);
     }
     return out + close(u"tbl"_s);
+}
+
+QString EscapedXmlText(const QString& text) {
+    QString clean;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n') clean += c;
+    return clean.toHtmlEscaped();
 }
 
 } // namespace platform

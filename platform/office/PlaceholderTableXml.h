@@ -9,4 +9,7 @@ namespace platform {
 QString PlaceholderTableXml(const PlaceholderTable& table, const QString& prefix, const QString& runProperties,
                             int widthTwips);
 
+// Text as XML character data: markup characters escaped, control characters (no XML characters) left out.
+QString EscapedXmlText(const QString& text);
+
 } // namespace platform
