@@ -50,8 +50,7 @@ QString Native(const QString& path) {
 Form打印抽取结果::Form打印抽取结果(core::AppState& state, core::Dialogs& dialogs, const Printers& printers,
                                    std::function<QString()> batchResults, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), state_(state), dialogs_(dialogs), printers_(printers),
-      batchResults_(std::move(batchResults)), mainWindow_(mainWindow),
-      openDocument_(platform::OpenWithShell) {
+      batchResults_(std::move(batchResults)), mainWindow_(mainWindow), openDocument_(platform::OpenWithShell) {
     setObjectName(QStringLiteral("Form打印抽取结果"));
     setWindowTitle(QStringLiteral("打印抽取结果"));
     buildControls();
@@ -113,6 +112,8 @@ void Form打印抽取结果::buildControls() {
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
         StatusBar状态提示[i] = Named(new QLabel, QStringLiteral("StatusBar状态提示%1").arg(i + 1));
+        // A long text is cut at the window's edge, not widening the window; the tip holds it whole.
+        StatusBar状态提示[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         status->addWidget(StatusBar状态提示[i], i + 1);
     }
     window->addWidget(status);
@@ -309,8 +310,8 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
                            "请留意打印机的动向及相关提示....\r\n请按[确定]"),
             MsgIcon::Information);
     linkStatus_.clear();
-    const bool built = Option输出选项[0]->isChecked() ? BuildSimpleOutputDocument(printFlag)
-                                                      : BuildTemplateDocument(printFlag);
+    const bool built =
+        Option输出选项[0]->isChecked() ? BuildSimpleOutputDocument(printFlag) : BuildTemplateDocument(printFlag);
     if (built &&
         message(QStringLiteral("文件已经保存到了") + Native(TempDocumentPath) + QStringLiteral("\r\n要打开吗？"),
                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
@@ -504,8 +505,8 @@ void Form打印抽取结果::Command编辑打印模板_Click() {
 }
 
 void Form打印抽取结果::LoadPrintSettings() {
-    const core::PrintSettings s = core::PrintSettings::read(
-        core::ReadTextFile(state_.AppFolder + QLatin1String(core::PrintSettings::kFileName)));
+    const core::PrintSettings s =
+        core::PrintSettings::read(core::ReadTextFile(state_.AppFolder + QLatin1String(core::PrintSettings::kFileName)));
     if (Option输出选项[1]->isEnabled()) Option输出选项_Click(s.OutputOption);
     Check保留项目[0]->setChecked(s.KeepSeq);
     Check保留项目[1]->setChecked(s.KeepTime);
@@ -550,6 +551,7 @@ void Form打印抽取结果::SavePrintSettings() const {
 void Form打印抽取结果::setStatus(const QString& step, const QString& object) {
     StatusBar状态提示[0]->setText(step);
     StatusBar状态提示[1]->setText(object);
+    StatusBar状态提示[1]->setToolTip(object);
     // Painted at once: building and printing run without pumping events.
     if (isVisible()) StatusBar状态提示[0]->parentWidget()->repaint();
 }

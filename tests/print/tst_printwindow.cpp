@@ -618,6 +618,26 @@ private slots:
         }
     }
 
+    // A long list of names in the status bar is cut there; the window keeps its size.
+    void longStatusKeepsTheWindow() {
+        PrintFixture p;
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("第%1位没有编号的专家").arg(i);
+        p.f.folder.write(QStringLiteral("历史记录/a.txt"), lines.join("\r\n").toUtf8());
+        p.open();
+        p.linkExperts({"姓名"});
+        const QSize before = p.window->size();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::No;
+        p.window->Commandtest_Click();
+        QVERIFY(p.status()[1].startsWith(QStringLiteral("有60个抽取结果在工作表中没有找到：第0位")));
+        QCoreApplication::processEvents(); // the layout's new needs
+        QCOMPARE(p.window->size(), before);
+        QVERIFY2(p.window->minimumSizeHint().width() <= before.width(),
+                 qPrintable(QString::number(p.window->minimumSizeHint().width())));
+        QCOMPARE(p.window->StatusBar状态提示[1]->toolTip(), p.status()[1]);
+    }
+
     // The linked document is printed after the same confirmation, as it was saved.
     void linkedDocumentPrints() {
         if (!HavePdfTools()) QSKIP("poppler-utils are not installed");
