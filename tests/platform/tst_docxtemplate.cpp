@@ -4,9 +4,9 @@
 #include "platform/office/ZipArchive.h"
 
 #include "OfficeFixture.h"
+#include "WellFormed.h"
 
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace platform;
@@ -73,13 +73,6 @@ const ZipArchive::Entries kTemplate = {
     {"word/settings.xml",
      R"(<?xml version="1.0"?><w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:zoom w:percent="100"/></w:settings>)"},
 };
-
-bool IsXml(const QByteArray& bytes) {
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd())
-        xml.readNext();
-    return !xml.hasError();
-}
 
 } // namespace
 
@@ -166,7 +159,7 @@ private slots:
         QFETCH(QString, filled);
         const QByteArray out = Filled(Part(body));
         QCOMPARE(QString::fromUtf8(out), QString::fromUtf8(Part(filled)));
-        QVERIFY(IsXml(out));
+        QVERIFY(IsWellFormedXml(out));
     }
 
     // The header row is bold in the placeholder's look, shaded when asked, repeated on every page; no row
@@ -187,7 +180,7 @@ private slots:
         QFETCH(QString, look);
         QFETCH(QString, headerLook);
         const QString xml = TableXml(look);
-        QVERIFY(IsXml(Part("<w:p/>" + xml + "<w:p/>")));
+        QVERIFY(IsWellFormedXml(Part("<w:p/>" + xml + "<w:p/>")));
         QCOMPARE(xml.count("<w:tr>"), 3);
         QCOMPARE(xml.count("<w:cantSplit/>"), 3);
         QCOMPARE(xml.count("<w:tblHeader/>"), 1);
@@ -215,7 +208,7 @@ private slots:
             if (!name.contains(QRegularExpression("document|header|footer"))) QCOMPARE(parts[name], bytes);
 
         const QString document = QString::fromUtf8(parts["word/document.xml"]);
-        QVERIFY(IsXml(parts["word/document.xml"]));
+        QVERIFY(IsWellFormedXml(parts["word/document.xml"]));
         QVERIFY(!document.contains('{'));
         // The runs keep their looks: none where the template had none, so the document defaults hold.
         QVERIFY(document.contains("<w:r><w:rPr></w:rPr><w:t>2026年职称评审</w:t></w:r>"));
