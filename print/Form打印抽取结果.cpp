@@ -4,7 +4,9 @@
 #include "core/RunHistory.h"
 #include "core/TextFiles.h"
 #include "platform/system/ShellOpen.h"
+#include "print/LinkReport.h"
 #include "print/PrintResultDocument.h"
+#include "print/PrintSavedDocument.h"
 #include "print/Printers.h"
 #include "print/ResultTable.h"
 #include "print/SimpleResultDocument.h"
@@ -48,8 +50,7 @@ QString Native(const QString& path) {
 Form打印抽取结果::Form打印抽取结果(core::AppState& state, core::Dialogs& dialogs, const Printers& printers,
                                    std::function<QString()> batchResults, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), state_(state), dialogs_(dialogs), printers_(printers),
-      batchResults_(std::move(batchResults)), mainWindow_(mainWindow),
-      openDocument_(platform::OpenWithShell) {
+      batchResults_(std::move(batchResults)), mainWindow_(mainWindow), openDocument_(platform::OpenWithShell) {
     setObjectName(QStringLiteral("Form打印抽取结果"));
     setWindowTitle(QStringLiteral("打印抽取结果"));
     buildControls();
@@ -111,6 +112,8 @@ void Form打印抽取结果::buildControls() {
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
         StatusBar状态提示[i] = Named(new QLabel, QStringLiteral("StatusBar状态提示%1").arg(i + 1));
+        // A long text is cut at the window's edge, not widening the window; the tip holds it whole.
+        StatusBar状态提示[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         status->addWidget(StatusBar状态提示[i], i + 1);
     }
     window->addWidget(status);
@@ -176,20 +179,27 @@ QGroupBox* Form打印抽取结果::buildLinkControls() {
     Command添加项目 = Named(new QPushButton(QStringLiteral("添加 >")), QStringLiteral("Command添加项目"));
     Command移除项目 = Named(new QPushButton(QStringLiteral("< 移除")), QStringLiteral("Command移除项目"));
 
+    // The rule the sheet must follow, or records go missing.
+    auto* rule = Named(new QLabel(QStringLiteral("工作表须：无标题无空行无合并单元格；第一行是字段名")),
+                       QStringLiteral("Label工作簿说明"));
+    rule->setWordWrap(true);
+
+    // The path has a row of its own, as wide as the panel.
     grid->addWidget(new QLabel(QStringLiteral("工作簿：")), 0, 0);
-    grid->addWidget(Text数据库路径, 0, 1, 1, 2);
     grid->addWidget(Command选择数据库, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 1, 0);
-    grid->addWidget(Combo选择工作表, 1, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 2, 0);
-    grid->addWidget(Combo抽取结果匹配数据库字段, 2, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 3, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 3, 2, 1, 2);
-    grid->addWidget(List可选项目, 4, 0, 1, 2);
-    grid->addWidget(List已选项目, 4, 2, 1, 2);
-    grid->addWidget(Command添加项目, 5, 0, 1, 2);
-    grid->addWidget(Command移除项目, 5, 2, 1, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(Text数据库路径, 1, 0, 1, 4);
+    grid->addWidget(rule, 2, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("工作表：")), 3, 0);
+    grid->addWidget(Combo选择工作表, 3, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("抽取结果匹配字段：")), 4, 0);
+    grid->addWidget(Combo抽取结果匹配数据库字段, 4, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("可选项目：")), 5, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("已选项目(按打印顺序)：")), 5, 2, 1, 2);
+    grid->addWidget(List可选项目, 6, 0, 1, 2);
+    grid->addWidget(List已选项目, 6, 2, 1, 2);
+    grid->addWidget(Command添加项目, 7, 0, 1, 2);
+    grid->addWidget(Command移除项目, 7, 2, 1, 2);
+    grid->setRowStretch(6, 1);
 
     connect(Command选择数据库, &QPushButton::clicked, this, &Form打印抽取结果::Command选择数据库_Click);
     connect(Combo选择工作表, &QComboBox::activated, this, &Form打印抽取结果::Combo选择工作表_Click);
@@ -299,9 +309,9 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
     message(QStringLiteral("接下来，在生成打印文档的过程中可能要花费1至3分钟，请稍候...\r\n"
                            "请留意打印机的动向及相关提示....\r\n请按[确定]"),
             MsgIcon::Information);
-    unmatched_ = 0;
-    const bool built = Option输出选项[0]->isChecked() ? BuildSimpleOutputDocument(printFlag)
-                                                      : BuildTemplateDocument(printFlag);
+    linkStatus_.clear();
+    const bool built =
+        Option输出选项[0]->isChecked() ? BuildSimpleOutputDocument(printFlag) : BuildTemplateDocument(printFlag);
     if (built &&
         message(QStringLiteral("文件已经保存到了") + Native(TempDocumentPath) + QStringLiteral("\r\n要打开吗？"),
                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
@@ -311,13 +321,16 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
             move((screen.width() - width()) / 2, screen.height() - ui::ToPixels(1100));
         }
     }
-    setStatus(QStringLiteral("处理完毕！"),
-              unmatched_ > 0 ? QStringLiteral("有%1个抽取结果在工作表中没有找到").arg(unmatched_) : QString());
+    setStatus(QStringLiteral("处理完毕！"), linkStatus_);
 }
 
 bool Form打印抽取结果::linkIsComplete() {
-    QString text;
-    if (Combo选择工作表->count() == 0 || Combo选择工作表->currentText().isEmpty())
+    QString text, reason;
+    // A workbook that was away when the window opened may be back by now.
+    if (pendingLink_ && !restoreLink(*pendingLink_, &reason))
+        text = QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Text数据库路径->text() + QStringLiteral("\r\n") +
+               reason;
+    else if (Combo选择工作表->count() == 0 || Combo选择工作表->currentText().isEmpty())
         text = QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Text数据库路径->text();
     else if (Combo抽取结果匹配数据库字段->count() == 0 || Combo抽取结果匹配数据库字段->currentText().isEmpty())
         text = QStringLiteral("未指定抽取结果匹配的数据库项目！");
@@ -328,24 +341,31 @@ bool Form打印抽取结果::linkIsComplete() {
 }
 
 bool Form打印抽取结果::BuildSimpleOutputDocument(bool printFlag) {
-    const QString path = Native(TempDocumentPath);
-    setStatus(QStringLiteral("正在生成简单输出文档："), path);
-    return saveAndPrint(
-        SimpleResultDocument(sourceLine(), RichTextBox打印内容显示->toPlainText(), QDateTime::currentDateTime()),
-        printFlag);
+    setStatus(QStringLiteral("正在生成简单输出文档："), Native(TempDocumentPath));
+    const ResultDocument doc =
+        SimpleResultDocument(sourceLine(), RichTextBox打印内容显示->toPlainText(), QDateTime::currentDateTime());
+    if (!saveDocument([&](QString* error) { return doc.saveDocx(TempDocumentPath, error); })) return false;
+    if (printFlag) {
+        printDocument([&](QPrinter& printer, QString* error) {
+            return PrintResultDocument(doc, printer, QFileInfo(TempDocumentPath).fileName(), error);
+        });
+    }
+    return true;
 }
 
 bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
-    const QString path = Native(TempDocumentPath);
-    setStatus(QStringLiteral("正在生成打印文档："), path);
+    setStatus(QStringLiteral("正在生成打印文档："), Native(TempDocumentPath));
     QStringList fields;
     for (int i = 0; i < List已选项目->count(); ++i)
         fields << List已选项目->item(i)->text();
-    const ResultTable table = PrepareResultTable(
-        RichTextBox打印内容显示->toPlainText(), SheetRecords::read(*workbook_, Combo选择工作表->currentIndex()),
-        {Combo抽取结果匹配数据库字段->currentText(), fields, Check保留项目[0]->isChecked(),
-         Check保留项目[1]->isChecked()});
-    unmatched_ = table.unmatched;
+    const SheetRecords sheet = SheetRecords::read(*workbook_, Combo选择工作表->currentIndex());
+    const ResultTable table = PrepareResultTable(RichTextBox打印内容显示->toPlainText(), sheet,
+                                                 {Combo抽取结果匹配数据库字段->currentText(), fields,
+                                                  Check保留项目[0]->isChecked(), Check保留项目[1]->isChecked()});
+    linkStatus_ = LinkStatus(table);
+    const QString warning = LinkWarning(table, sheet);
+    if (!warning.isEmpty() && message(warning, MsgIcon::Exclamation, MsgButtons::OKCancel) != MsgResult::OK)
+        return false;
 
     const QString templatePath = TemplateDocument::path(state_.AppFolder);
     const QHash<QString, QString> values = {
@@ -356,12 +376,10 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
         {QStringLiteral("{PrintTime}"), core::GeneralDateTime(QDateTime::currentDateTime())},
     };
     QString error = QStringLiteral("file not found");
-    const auto doc = templatePath.isEmpty() ? std::nullopt
-                                            : TemplateDocument::build(templatePath, values,
-                                                                      TemplateDocument::resultTable(
-                                                                          table, Check表格第一行加灰色底->isChecked()),
-                                                                      &error);
-    if (!doc) {
+    const auto filled = templatePath.isEmpty() ? std::nullopt
+                                               : TemplateDocument::fill(templatePath, values, table,
+                                                                        Check表格第一行加灰色底->isChecked(), &error);
+    if (!filled) {
         message(QStringLiteral("无法读取打印模板：") +
                     Native(templatePath.isEmpty() ? state_.AppFolder + QLatin1String(TemplateDocument::kFileName)
                                                   : templatePath) +
@@ -369,29 +387,34 @@ bool Form打印抽取结果::BuildTemplateDocument(bool printFlag) {
                 MsgIcon::Critical);
         return false;
     }
-    return saveAndPrint(*doc, printFlag);
+    if (!saveDocument([&](QString* e) { return platform::ZipArchive::write(TempDocumentPath, *filled, e); }))
+        return false;
+    // The word processor lays the filled template out, with everything it holds.
+    if (printFlag)
+        printDocument([&](QPrinter& printer, QString* e) { return PrintSavedDocument(TempDocumentPath, printer, e); });
+    return true;
 }
 
-bool Form打印抽取结果::saveAndPrint(const ResultDocument& doc, bool printFlag) {
+bool Form打印抽取结果::saveDocument(const std::function<bool(QString*)>& save) {
     const QString path = Native(TempDocumentPath);
     setStatus(QStringLiteral("正在保存文档："), path);
     QString error;
-    if (!doc.saveDocx(TempDocumentPath, &error)) {
-        message(QStringLiteral("无法保存文档：") + path + QStringLiteral("\r\n") + error, MsgIcon::Critical);
-        return false;
-    }
-    if (printFlag && message(QStringLiteral("文档已经准备好，请再次确认打印机已经准备好？\r\n"
-                                            "打印机已经准备好，按[确定]；要取消打印按[取消]。"),
-                             MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) == MsgResult::OK) {
-        setStatus(QStringLiteral("正在打印文档："), path);
-        QPrinter printer(QPrinter::HighResolution);
-        printers_.choose(printer);
-        // The document is saved either way; a failed print is told but does not undo that.
-        if (!PrintResultDocument(doc, printer, QFileInfo(TempDocumentPath).fileName(), &error))
-            message(QStringLiteral("打印失败：") + error, MsgIcon::Critical);
-    }
-    setStatus(QStringLiteral("处理完毕！"), {});
-    return true;
+    if (save(&error)) return true;
+    message(QStringLiteral("无法保存文档：") + path + QStringLiteral("\r\n") + error, MsgIcon::Critical);
+    return false;
+}
+
+// The document is saved either way; a failed print is told but does not undo that.
+void Form打印抽取结果::printDocument(const std::function<bool(QPrinter&, QString*)>& print) {
+    if (message(QStringLiteral("文档已经准备好，请再次确认打印机已经准备好？\r\n"
+                               "打印机已经准备好，按[确定]；要取消打印按[取消]。"),
+                MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) != MsgResult::OK)
+        return;
+    setStatus(QStringLiteral("正在打印文档："), Native(TempDocumentPath));
+    QPrinter printer(QPrinter::HighResolution);
+    printers_.choose(printer);
+    QString error;
+    if (!print(printer, &error)) message(QStringLiteral("打印失败：") + error, MsgIcon::Critical);
 }
 
 QString Form打印抽取结果::sourceText() const {
@@ -417,13 +440,14 @@ void Form打印抽取结果::Command选择数据库_Click() {
     const QString path = dialogs_.openFileName(
         QStringLiteral("选择工作簿"), QStringLiteral("Excel工作簿(*.xlsx;*.xls)|*.xlsx;*.xls|所有文件(*.*)|*"));
     if (path.isEmpty()) return;
+    pendingLink_.reset(); // the user has chosen anew
     if (!openWorkbook(path))
         message(QStringLiteral("所指定的数据库(EXCEL)文件无效：") + Native(path), MsgIcon::Critical);
 }
 
-bool Form打印抽取结果::openWorkbook(const QString& path) {
-    workbook_ = platform::Workbook::open(path);
-    Text数据库路径->setText(Native(path));
+bool Form打印抽取结果::openWorkbook(const QString& path, QString* error) {
+    workbook_ = platform::Workbook::open(path, error);
+    showWorkbookPath(path);
     Combo选择工作表->clear();
     if (workbook_) {
         Combo选择工作表->addItems(workbook_->sheetNames());
@@ -433,9 +457,16 @@ bool Form打印抽取结果::openWorkbook(const QString& path) {
     return workbook_.has_value();
 }
 
+// The box shows the start of a long path, the folder it is in; the whole path is its tip.
+void Form打印抽取结果::showWorkbookPath(const QString& path) {
+    Text数据库路径->setText(Native(path));
+    Text数据库路径->setCursorPosition(0);
+    Text数据库路径->setToolTip(Native(path));
+}
+
 void Form打印抽取结果::clearLink() {
     workbook_.reset();
-    Text数据库路径->clear();
+    showWorkbookPath({});
     Combo选择工作表->clear();
     Combo选择工作表_Click();
 }
@@ -474,36 +505,43 @@ void Form打印抽取结果::Command编辑打印模板_Click() {
 }
 
 void Form打印抽取结果::LoadPrintSettings() {
-    const core::PrintSettings s = core::PrintSettings::read(
-        core::ReadTextFile(state_.AppFolder + QLatin1String(core::PrintSettings::kFileName)));
+    const core::PrintSettings s =
+        core::PrintSettings::read(core::ReadTextFile(state_.AppFolder + QLatin1String(core::PrintSettings::kFileName)));
     if (Option输出选项[1]->isEnabled()) Option输出选项_Click(s.OutputOption);
     Check保留项目[0]->setChecked(s.KeepSeq);
     Check保留项目[1]->setChecked(s.KeepTime);
     Check表格第一行加灰色底->setChecked(s.GreyFirstRow);
-    // A workbook that has moved or can no longer be read restores nothing of the link.
     clearLink();
-    if (s.Workbook.isEmpty() || !QFileInfo::exists(s.Workbook)) return;
-    if (!openWorkbook(s.Workbook)) {
-        clearLink();
-        return;
-    }
+    pendingLink_.reset();
+    // A workbook away for now keeps its choices until it is used or another one is chosen.
+    if (!s.Workbook.isEmpty() && !restoreLink(s)) pendingLink_ = s;
+}
+
+// Opens the stored workbook and restores its sheet, match field and fields; false when it cannot be read,
+// with its path still shown.
+bool Form打印抽取结果::restoreLink(core::PrintSettings s, QString* error) {
+    if (!openWorkbook(s.Workbook, error)) return false;
+    pendingLink_.reset();
     const int sheet = workbook_->sheetIndex(s.Sheet);
-    if (sheet < 0) return;
+    if (sheet < 0) return true;
     Combo选择工作表->setCurrentIndex(sheet);
     Combo选择工作表_Click();
     Combo抽取结果匹配数据库字段->setCurrentIndex(Combo抽取结果匹配数据库字段->findText(s.MatchField));
     for (const QString& field : s.Fields)
         if (!List可选项目->findItems(field, Qt::MatchExactly).isEmpty()) List已选项目->addItem(field);
+    return true;
 }
 
 void Form打印抽取结果::SavePrintSettings() const {
-    core::PrintSettings s;
+    core::PrintSettings s = pendingLink_.value_or(core::PrintSettings());
     s.OutputOption = Option输出选项[1]->isChecked() ? 1 : 0;
-    s.Workbook = workbook_ ? QDir::fromNativeSeparators(Text数据库路径->text()) : QString();
-    s.Sheet = workbook_ ? Combo选择工作表->currentText() : QString();
-    s.MatchField = Combo抽取结果匹配数据库字段->currentText();
-    for (int i = 0; i < List已选项目->count(); ++i)
-        s.Fields << List已选项目->item(i)->text();
+    if (!pendingLink_) {
+        s.Workbook = workbook_ ? QDir::fromNativeSeparators(Text数据库路径->text()) : QString();
+        s.Sheet = workbook_ ? Combo选择工作表->currentText() : QString();
+        s.MatchField = Combo抽取结果匹配数据库字段->currentText();
+        for (int i = 0; i < List已选项目->count(); ++i)
+            s.Fields << List已选项目->item(i)->text();
+    }
     s.KeepSeq = Check保留项目[0]->isChecked();
     s.KeepTime = Check保留项目[1]->isChecked();
     s.GreyFirstRow = Check表格第一行加灰色底->isChecked();
@@ -513,6 +551,7 @@ void Form打印抽取结果::SavePrintSettings() const {
 void Form打印抽取结果::setStatus(const QString& step, const QString& object) {
     StatusBar状态提示[0]->setText(step);
     StatusBar状态提示[1]->setText(object);
+    StatusBar状态提示[1]->setToolTip(object);
     // Painted at once: building and printing run without pumping events.
     if (isVisible()) StatusBar状态提示[0]->parentWidget()->repaint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/AppState.h"
 #include "core/Dialogs.h"
+#include "core/PrintSettings.h"
 #include "platform/office/Workbook.h"
 #include "ui/DocumentOpener.h"
 
@@ -17,13 +18,13 @@ class QListWidget;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
 namespace print {
 
 class Printers;
-class ResultDocument;
 
 // The print window: chooses the record source, shows the records, builds the simple result document or
 // the print template joined with a workbook, saves it for the word processor and prints it. The main
@@ -101,10 +102,13 @@ private:
     void buildControls();
     QWidget* buildOutputControls();
     QGroupBox* buildLinkControls();
-    bool openWorkbook(const QString& path);
+    bool openWorkbook(const QString& path, QString* error = nullptr);
+    void showWorkbookPath(const QString& path);
     void clearLink();
+    bool restoreLink(core::PrintSettings s, QString* error = nullptr); // a copy: it may drop the pending link
     bool linkIsComplete();
-    bool saveAndPrint(const ResultDocument& doc, bool printFlag);
+    bool saveDocument(const std::function<bool(QString*)>& save);
+    void printDocument(const std::function<bool(QPrinter&, QString*)>& print);
     QString sourceText() const;
     QString sourceLine() const;
     void Form_Unload();
@@ -122,7 +126,10 @@ private:
     ui::DocumentOpener openDocument_;
     std::function<void()> exitProgram_;
     std::optional<platform::Workbook> workbook_;
-    int unmatched_ = 0; // results the last linked document found in no workbook record
+    QString linkStatus_; // what the last linked document found amiss in the workbook
+    // The stored link to a workbook that could not be read when the window opened (a USB stick not yet
+    // plugged in): kept and saved again until the user chooses another workbook.
+    std::optional<core::PrintSettings> pendingLink_;
     QString externalFile_; // the file chosen for source 2
 };
 

@@ -35,12 +35,15 @@ ResultTable PrepareResultTable(const QString& records, const SheetRecords& sheet
         const QString result = WithoutTrailingBlanks(line.result);
         const QStringList* record = nullptr;
         for (const QStringList& row : sheet.rows) {
-            if (match >= 0 && WithoutTrailingBlanks(row.value(match)) == result) {
+            if (match < 0 || WithoutTrailingBlanks(row.value(match)) != result) continue;
+            if (!record) {
                 record = &row;
+            } else {
+                if (!table.duplicates.contains(result)) table.duplicates << result;
                 break;
             }
         }
-        if (!record) ++table.unmatched;
+        if (!record && !table.unmatched.contains(result)) table.unmatched << result;
 
         QStringList row;
         if (columns.keepSeq) row << line.seq;

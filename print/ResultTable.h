@@ -8,7 +8,8 @@ namespace print {
 struct ResultTable {
     QStringList header;
     QList<QStringList> rows;
-    int unmatched = 0; // results no workbook record matched
+    QStringList unmatched;  // results no workbook record matched, each once, in the order drawn
+    QStringList duplicates; // match values of drawn results that more than one record shows, each once
 
     struct Columns {
         QString matchField;
@@ -19,8 +20,8 @@ struct ResultTable {
 };
 
 // Empty lines of the records are left out. The first record whose match field equals the result, both
-// without trailing blanks, is taken; an unmatched result keeps its row, with the result in the match
-// field and the other fields empty.
+// without trailing blanks, is taken (and a second one noted in duplicates); an unmatched result keeps its
+// row, with the result in the match field and the other fields empty.
 ResultTable PrepareResultTable(const QString& records, const SheetRecords& sheet, const ResultTable::Columns& columns);
 
 } // namespace print

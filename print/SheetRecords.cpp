@@ -15,12 +15,14 @@ QStringList SheetRecords::fieldsOf(const platform::Workbook& workbook, int sheet
 
 SheetRecords SheetRecords::read(const platform::Workbook& workbook, int sheet) {
     SheetRecords records{fieldsOf(workbook, sheet), {}};
-    for (int row = 2; !workbook.cellText(sheet, row, 1).isEmpty(); ++row) {
+    int row = 2;
+    for (; !workbook.cellText(sheet, row, 1).isEmpty(); ++row) {
         QStringList cells;
         for (int column = 1; column <= records.fields.size(); ++column)
             cells << workbook.cellText(sheet, row, column);
         records.rows << cells;
     }
+    if (workbook.rowCount(sheet) > row) records.lostFrom = row;
     return records;
 }
 

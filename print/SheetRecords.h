@@ -14,6 +14,7 @@ namespace print {
 struct SheetRecords {
     QStringList fields;
     QList<QStringList> rows; // as many cells as fields
+    int lostFrom = 0;        // the empty row that ended the records while rows below it hold values; 0: none
 
     static QStringList fieldsOf(const platform::Workbook& workbook, int sheet);
     static SheetRecords read(const platform::Workbook& workbook, int sheet);

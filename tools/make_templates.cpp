@@ -52,6 +52,14 @@ bool WritePrintTemplate(const QString& path) {
     line("", 12, false, DocxAlignment::Left);
     line("TovrelZandrel", 12, true, DocxAlignment::Right);
     line("打印时间：{PrintTime}", 12, true, DocxAlignment::Right);
+    // The program's title heads every page and the footer counts the pages; the user may change both.
+    w.setHeader({{.text = "TovrelZandrel"}}, DocxAlignment::Justify);
+    w.setFooter({{.text = "第 "},
+                 {.field = DocxField::Page},
+                 {.text = " 页 共 "},
+                 {.field = DocxField::PageCount},
+                 {.text = " 页"}},
+                DocxAlignment::Center);
     return Save(w, path);
 }
 

@@ -19,6 +19,11 @@ QString fail(QString* error, const QString& text) {
     return {};
 }
 
+bool refuse(QString* error, const QString& text) {
+    fail(error, text);
+    return false;
+}
+
 } // namespace
 
 QString FindLibreOffice() {
@@ -29,34 +34,68 @@ QString FindLibreOffice() {
     return {};
 }
 
-QString ConvertToDocx(const QString& path, const QString& outFolder, QString* error, int timeoutMs) {
-    const QFileInfo input(path);
-    if (!input.isFile()) return fail(error, QStringLiteral("file not found"));
-    const QString program = FindLibreOffice();
-    if (program.isEmpty()) return fail(error, QStringLiteral("LibreOffice is not installed"));
+namespace {
 
-    // A profile of our own: with the user's one, a running LibreOffice would take the job and do nothing.
-    const QString profile = QUrl::fromLocalFile(QDir(outFolder).filePath(QStringLiteral("profile"))).toString();
-    QProcess process;
+// Runs LibreOffice headless with a profile of its own in profileFolder: with the user's one, a running
+// LibreOffice would take the job and do nothing. The window keeps painting while it works; the user's
+// clicks wait until it is done. False with a reason when it fails to start or to finish.
+bool RunLibreOffice(const QStringList& arguments, const QString& profileFolder, int timeoutMs, QProcess& process,
+                    QString* error) {
+    const QString program = FindLibreOffice();
+    if (program.isEmpty()) return refuse(error, QStringLiteral("LibreOffice is not installed"));
+    const QString profile = QUrl::fromLocalFile(QDir(profileFolder).filePath(QStringLiteral("profile"))).toString();
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                            QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("docx"),
-                            QStringLiteral("--outdir"), outFolder, input.absoluteFilePath()});
-    // The window keeps painting while LibreOffice works; the user's clicks wait until it is done.
+    process.start(program, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                       QStringLiteral("--norestore")} +
+                               arguments);
     WaitKeepingPainting(process, timeoutMs);
     if (process.error() == QProcess::FailedToStart)
-        return fail(error, QStringLiteral("LibreOffice could not be started"));
+        return refuse(error, QStringLiteral("LibreOffice could not be started"));
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        return fail(error, QStringLiteral("LibreOffice did not finish within %1 s").arg(timeoutMs / 1000));
+        return refuse(error, QStringLiteral("LibreOffice did not finish within %1 s").arg(timeoutMs / 1000));
     }
-    const QString result = QDir(outFolder).filePath(input.completeBaseName() + QStringLiteral(".docx"));
-    if (process.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(result)) {
-        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        return fail(error, QStringLiteral("LibreOffice could not convert the file: %1").arg(output));
-    }
+    return true;
+}
+
+QString Output(QProcess& process) {
+    return QString::fromLocal8Bit(process.readAll()).trimmed();
+}
+
+} // namespace
+
+QString ConvertDocument(const QString& path, const QString& outFolder, const QString& format, QString* error,
+                        int timeoutMs) {
+    const QFileInfo input(path);
+    if (!input.isFile()) return fail(error, QStringLiteral("file not found"));
+    QProcess process;
+    if (!RunLibreOffice(
+            {QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), outFolder, input.absoluteFilePath()},
+            outFolder, timeoutMs, process, error))
+        return {};
+    const QString result = QDir(outFolder).filePath(input.completeBaseName() + u'.' + format.section(u':', 0, 0));
+    if (process.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(result))
+        return fail(error, QStringLiteral("LibreOffice could not convert the file: %1").arg(Output(process)));
     return result;
+}
+
+QString ConvertToDocx(const QString& path, const QString& outFolder, QString* error, int timeoutMs) {
+    return ConvertDocument(path, outFolder, QStringLiteral("docx"), error, timeoutMs);
+}
+
+bool PrintDocument(const QString& path, const QString& printer, QString* error, int timeoutMs) {
+    const QFileInfo input(path);
+    if (!input.isFile()) return refuse(error, QStringLiteral("file not found"));
+    QTemporaryDir profile;
+    if (!profile.isValid()) return refuse(error, QStringLiteral("cannot create a temporary folder"));
+    QProcess process;
+    if (!RunLibreOffice({QStringLiteral("--pt"), printer, input.absoluteFilePath()}, profile.path(), timeoutMs, process,
+                        error))
+        return false;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return refuse(error, QStringLiteral("LibreOffice could not print the file: %1").arg(Output(process)));
+    return true;
 }
 
 QString ConvertedCopy(const QString& path, const QString& folder, QString* error) {

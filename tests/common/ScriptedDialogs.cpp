@@ -5,6 +5,7 @@ using core::MsgResult;
 
 MsgResult ScriptedDialogs::message(const core::Message& m) {
     messages << m;
+    if (whileShown) whileShown(m);
     if (!answers.isEmpty()) return answers.dequeue();
     if (m.defaultButton) return *m.defaultButton;
     return m.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 // Dialogs for tests: records every message and answers from queues. A message
 // with no queued answer gets its default button.
@@ -24,6 +25,8 @@ public:
     std::optional<QFont> font(const QFont& initial) override;
 
     QList<core::Message> messages;
+    // Called as each message shows, to look at the program while the user is asked.
+    std::function<void(const core::Message&)> whileShown;
     QList<Input> inputs;
     QQueue<core::MsgResult> answers;
     QQueue<std::optional<QString>> inputAnswers; // empty queue: Cancel

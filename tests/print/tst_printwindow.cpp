@@ -1,6 +1,8 @@
 #include "core/HistoryRecord.h"
 #include "core/MainSettings.h"
+#include "core/PrintSettings.h"
 #include "core/TextFiles.h"
+#include "platform/office/DocConversion.h"
 #include "print/Form打印抽取结果.h"
 #include "print/Printers.h"
 #include "ui/BatchPanel.h"
@@ -299,7 +301,14 @@ private slots:
         p.f.folder.write(QStringLiteral("历史记录/2026_12_10_09时05分07秒.txt"), "01 记录\r\n");
         p.open();
         p.f.dialogs.answers << MsgResult::OK << (open ? MsgResult::Yes : MsgResult::No);
+        QStringList statusWhileOffered;
+        p.f.dialogs.whileShown = [&](const core::Message& m) {
+            if (m.buttons == MsgButtons::YesNo) statusWhileOffered = p.status();
+        };
         QTest::mouseClick(p.window->Commandtest, Qt::LeftButton);
+        // The work is done only once the offer is answered.
+        QVERIFY(!statusWhileOffered.isEmpty());
+        QVERIFY(statusWhileOffered[0] != QStringLiteral("处理完毕！"));
         QCOMPARE(p.f.dialogs.texts(), (QStringList{kWait, QStringLiteral("文件已经保存到了") + p.document() +
                                                               QStringLiteral("\r\n要打开吗？")}));
         QCOMPARE(p.f.dialogs.messages[0].icon, MsgIcon::Information);
@@ -543,24 +552,96 @@ private slots:
         QVERIFY(p.window->Check表格第一行加灰色底->isChecked());
     }
 
-    void unmatchedResultsAreCounted() {
+    void unmatchedResultsAreNamed() {
         PrintFixture p;
         p.f.folder.write(QStringLiteral("历史记录/a.txt"), "1001\r\n9998\r\n9999\r\n");
         p.open();
         p.linkExperts({"专家编号", "姓名"});
-        p.f.dialogs.answers << MsgResult::OK << MsgResult::No;
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::No;
         p.window->Commandtest_Click();
-        QCOMPARE(p.status(),
-                 (QStringList{QStringLiteral("处理完毕！"), QStringLiteral("有2个抽取结果在工作表中没有找到")}));
+        QCOMPARE(p.f.dialogs.texts().value(1), QStringLiteral("以下抽取结果在工作表中没有找到：\r\n9998、9999\r\n\r\n"
+                                                              "可以先改好工作簿再打印。要继续生成打印文档吗？"));
+        QCOMPARE(p.status(), (QStringList{QStringLiteral("处理完毕！"),
+                                          QStringLiteral("有2个抽取结果在工作表中没有找到：9998、9999")}));
         const QStringList paragraphs = DocxParagraphs(p.document(), "word/document.xml");
         const qsizetype first = paragraphs.indexOf(QStringLiteral("left|12|9998"));
         QVERIFY(first > 0);
         QCOMPARE(paragraphs[first + 1], QStringLiteral("left|12|"));
     }
 
+    // What the join found amiss is told before the document is built, so that the workbook can be mended
+    // first; Cancel builds nothing.
+    void workbookFaultsAreToldFirst_data() {
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("status");
+        const QStringList head{"专家编号", "姓名"};
+        QTest::newRow("a number twice") << QList<QStringList>{head,
+                                                              {"1001", "张三"},
+                                                              {"1002", "李四"},
+                                                              {"1002", "王五"}}
+                                        << "以下匹配值在工作表中不止一行，打印的是第一行：\r\n1002"
+                                        << "匹配值重复：1002";
+        QTest::newRow("an empty row")
+            << QList<QStringList>{head, {"1001", "张三"}, {}, {"1002", "李四"}}
+            << "以下抽取结果在工作表中没有找到：\r\n1002\r\n\r\n"
+               "工作表第3行的第一格是空的，记录到此为止，其后各行没有读入（无标题无空行无合并单元格；第一行是字段名）。"
+            << "有1个抽取结果在工作表中没有找到：1002";
+    }
+    void workbookFaultsAreToldFirst() {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, told);
+        QFETCH(QString, status);
+        for (const MsgResult answer : {MsgResult::Cancel, MsgResult::OK}) {
+            PrintFixture p;
+            p.f.folder.write(QStringLiteral("历史记录/a.txt"), "1001\r\n1002\r\n");
+            const QString book = p.f.folder.file(QStringLiteral("专家.xlsx"));
+            QVERIFY(WriteXlsx(book, {{"专家", rows}}));
+            p.open();
+            p.window->Option输出选项[1]->click();
+            p.f.dialogs.fileAnswers << book;
+            QTest::mouseClick(p.window->Command选择数据库, Qt::LeftButton);
+            p.window->Combo抽取结果匹配数据库字段->setCurrentIndex(0);
+            p.pickFields({"姓名"});
+            p.f.dialogs.messages.clear();
+            p.f.dialogs.answers << MsgResult::OK << answer << MsgResult::No;
+            p.window->Commandtest_Click();
+            const core::Message warning = p.f.dialogs.messages.value(1);
+            QCOMPARE(warning.text, told + QStringLiteral("\r\n\r\n可以先改好工作簿再打印。要继续生成打印文档吗？"));
+            QCOMPARE(warning.icon, MsgIcon::Exclamation);
+            QCOMPARE(warning.buttons, MsgButtons::OKCancel);
+            const bool built = answer == MsgResult::OK;
+            QCOMPARE(QFile::exists(p.document()), built);
+            QCOMPARE(p.f.dialogs.texts().size(), built ? 3 : 2); // the offer to open it
+            QCOMPARE(p.status(), (QStringList{QStringLiteral("处理完毕！"), status}));
+        }
+    }
+
+    // A long list of names in the status bar is cut there; the window keeps its size.
+    void longStatusKeepsTheWindow() {
+        PrintFixture p;
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("第%1位没有编号的专家").arg(i);
+        p.f.folder.write(QStringLiteral("历史记录/a.txt"), lines.join("\r\n").toUtf8());
+        p.open();
+        p.linkExperts({"姓名"});
+        const QSize before = p.window->size();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::No;
+        p.window->Commandtest_Click();
+        QVERIFY(p.status()[1].startsWith(QStringLiteral("有60个抽取结果在工作表中没有找到：第0位")));
+        QCoreApplication::processEvents(); // the layout's new needs
+        QCOMPARE(p.window->size(), before);
+        QVERIFY2(p.window->minimumSizeHint().width() <= before.width(),
+                 qPrintable(QString::number(p.window->minimumSizeHint().width())));
+        QCOMPARE(p.window->StatusBar状态提示[1]->toolTip(), p.status()[1]);
+    }
+
     // The linked document is printed after the same confirmation, as it was saved.
     void linkedDocumentPrints() {
         if (!HavePdfTools()) QSKIP("poppler-utils are not installed");
+        if (platform::FindLibreOffice().isEmpty()) QSKIP("LibreOffice is not installed");
         PrintFixture p;
         p.f.state.ReviewProjectName = QStringLiteral("2026年职称评审");
         p.writeDrawnExperts();
@@ -578,23 +659,105 @@ private slots:
         QVERIFY2(pages[0].contains(row), qPrintable(pages[0]));
     }
 
-    // A workbook that has moved restores nothing of the link, without a word.
-    void movedWorkbookRestoresNothingOfTheLink() {
+    // A workbook away for a while (a USB stick not plugged in) keeps the link: its choices are saved again,
+    // the user hears of it when printing, and it is back once the workbook is.
+    void workbookAwayKeepsTheLink() {
         PrintFixture p;
+        p.writeDrawnExperts();
         p.open();
-        p.linkExperts({"姓名"});
+        p.linkExperts({"姓名", "电话"});
         p.window->Check保留项目[1]->setChecked(true);
         p.window->close();
-        QVERIFY(QFile::rename(p.experts(), p.f.folder.file(QStringLiteral("搬走.xlsx"))));
+        const QString away = p.f.folder.file(QStringLiteral("搬走.xlsx"));
+        QVERIFY(QFile::rename(p.experts(), away));
         p.f.dialogs.messages.clear();
         p.open();
         QVERIFY(p.f.dialogs.messages.isEmpty());
         QVERIFY(p.window->Option输出选项[1]->isChecked());
         QVERIFY(p.window->Check保留项目[1]->isChecked());
-        QVERIFY(p.window->Text数据库路径->text().isEmpty());
+        QCOMPARE(p.window->Text数据库路径->text(), p.experts());
         QCOMPARE(p.window->Combo选择工作表->count(), 0);
-        QCOMPARE(p.window->Combo抽取结果匹配数据库字段->count(), 0);
-        QCOMPARE(p.window->List已选项目->count(), 0);
+        p.window->close();
+        const core::PrintSettings kept =
+            core::PrintSettings::read(core::ReadTextFile(p.f.folder.file(QStringLiteral("PrintSet.dat"))));
+        QCOMPARE(kept.Workbook, p.experts());
+        QCOMPARE(kept.Sheet, QStringLiteral("专家"));
+        QCOMPARE(kept.MatchField, QStringLiteral("专家编号"));
+        QCOMPARE(kept.Fields, (QStringList{"姓名", "电话"}));
+
+        p.open();
+        p.f.dialogs.messages.clear();
+        p.window->Commandtest_Click();
+        QCOMPARE(p.f.dialogs.texts(), QStringList{QStringLiteral("所指定的数据库(EXCEL)文件无效：") + p.experts() +
+                                                  QStringLiteral("\r\n文件不存在")});
+        QVERIFY(!QFile::exists(p.document()));
+
+        QVERIFY(QFile::rename(away, p.experts())); // plugged in again
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::No;
+        p.window->Commandtest_Click();
+        QCOMPARE(p.f.dialogs.texts().size(), 2);
+        QCOMPARE(p.window->Combo选择工作表->currentText(), QStringLiteral("专家"));
+        QCOMPARE(p.picked(), (QStringList{"姓名", "电话"}));
+        QVERIFY(QFile::exists(p.document()));
+    }
+
+    // Another workbook chosen while the stored one is away replaces the link.
+    void choosingAnotherWorkbookDropsTheStoredLink() {
+        PrintFixture p;
+        p.f.folder.write(QStringLiteral("PrintSet.dat"),
+                         "OutputOption=1\r\nWorkbook=/media/usb/专家库.xlsx\r\nSheet=专家\r\n");
+        p.open();
+        QCOMPARE(p.window->Text数据库路径->text(), QStringLiteral("/media/usb/专家库.xlsx"));
+        p.chooseExperts();
+        p.window->close();
+        const core::PrintSettings saved =
+            core::PrintSettings::read(core::ReadTextFile(p.f.folder.file(QStringLiteral("PrintSet.dat"))));
+        QCOMPARE(saved.Workbook, p.experts());
+        QCOMPARE(saved.Sheet, QStringLiteral("说明"));
+    }
+
+    // The workbook box shows where the workbook lies, from the start of its path, and the link panel states
+    // the rules a sheet must follow.
+    void workbookBoxAndRules() {
+        PrintFixture p;
+        p.open();
+        p.window->Option输出选项[1]->click();
+        const QLineEdit* box = p.window->Text数据库路径;
+        QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(box->placeholderText()) + 20,
+                 qPrintable(QString::number(box->width())));
+        const QString deep = p.f.folder.file(QStringLiteral("评审/2026年/第一批/专家库.xlsx"));
+        QDir().mkpath(QFileInfo(deep).path());
+        p.chooseExperts();
+        QVERIFY(QFile::copy(p.experts(), deep));
+        p.f.dialogs.fileAnswers << deep;
+        QTest::mouseClick(p.window->Command选择数据库, Qt::LeftButton);
+        QCOMPARE(box->text(), deep);
+        QCOMPARE(box->cursorPosition(), 0);
+        QCOMPARE(box->toolTip(), deep);
+        const auto* rule = p.window->findChild<QLabel*>(QStringLiteral("Label工作簿说明"));
+        QVERIFY(rule && rule->isVisible());
+        QVERIFY(rule->text().contains(QStringLiteral("无标题无空行无合并单元格；第一行是字段名")));
+    }
+
+    // Without LibreOffice the filled template is saved, and the user hears why it does not print.
+    void templateWithoutLibreOfficeIsSavedNotPrinted() {
+        PrintFixture p;
+        p.writeDrawnExperts();
+        p.open();
+        p.linkExperts({"姓名"});
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", empty.path().toUtf8());
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::OK << MsgResult::No;
+        p.window->Command预览并打印_Click();
+        qputenv("PATH", path);
+        QCOMPARE(p.f.dialogs.texts().value(2),
+                 QStringLiteral("打印失败：打印模板文档要由LibreOffice排版打印，没有找到LibreOffice（soffice）。"));
+        QVERIFY(p.f.dialogs.texts().value(3).startsWith(QStringLiteral("文件已经保存到了")));
+        QVERIFY(QFile::exists(p.document()));
+        QVERIFY(!QFile::exists(p.printers.pdf));
     }
 
     void editTemplate_data() {

@@ -146,32 +146,41 @@ private slots:
         QTest::addColumn<bool>("keepTime");
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QList<QStringList>>("rows");
-        QTest::addColumn<int>("unmatched");
+        QTest::addColumn<QStringList>("unmatched");
+        QTest::addColumn<QStringList>("duplicates");
         const QStringList fields{"姓名", "单位", "电话"};
+        const QStringList none;
         QTest::newRow("matched") << QStringList{Line(1, "1001")} << false << false << fields
-                                 << QList<QStringList>{{"张三", "一中", "111"}} << 0;
+                                 << QList<QStringList>{{"张三", "一中", "111"}} << none << none;
         QTest::newRow("kept items first") << QStringList{Line(1, "1001"), Line(2, "1001")} << true << true
                                           << QStringList{"抽取序号", "抽取时间", "姓名", "单位", "电话"}
                                           << QList<QStringList>{{"01", "2026/12/10 9:05:07", "张三", "一中", "111"},
                                                                 {"02", "2026/12/10 9:05:07", "张三", "一中", "111"}}
-                                          << 0;
+                                          << none << none;
         QTest::newRow("only the time kept")
             << QStringList{Line(7, "1001")} << false << true << QStringList{"抽取时间", "姓名", "单位", "电话"}
-            << QList<QStringList>{{"2026/12/10 9:05:07", "张三", "一中", "111"}} << 0;
-        QTest::newRow("duplicate match values: the first") << QStringList{Line(1, "1002")} << false << false << fields
-                                                           << QList<QStringList>{{"李四", "二中", "222"}} << 0;
+            << QList<QStringList>{{"2026/12/10 9:05:07", "张三", "一中", "111"}} << none << none;
+        QTest::newRow("duplicate match values: the first, named once")
+            << QStringList{Line(1, "1002"), Line(2, "1001"), Line(3, "1002")} << false << false << fields
+            << QList<QStringList>{{"李四", "二中", "222"}, {"张三", "一中", "111"}, {"李四", "二中", "222"}} << none
+            << QStringList{"1002"};
         QTest::newRow("trailing blanks on both sides") << QStringList{Line(1, "1003  ")} << false << false << fields
-                                                       << QList<QStringList>{{"赵六", "四中", "444"}} << 0;
-        QTest::newRow("leading blank differs")
-            << QStringList{Line(1, " 1001")} << false << false << fields << QList<QStringList>{{"", "", ""}} << 1;
-        QTest::newRow("unmatched keeps its row")
-            << QStringList{Line(1, "9999"), Line(2, "1001"), Line(3, "8888")} << true << false
+                                                       << QList<QStringList>{{"赵六", "四中", "444"}} << none << none;
+        QTest::newRow("leading blank differs") << QStringList{Line(1, " 1001")} << false << false << fields
+                                               << QList<QStringList>{{"", "", ""}} << QStringList{" 1001"} << none;
+        QTest::newRow("unmatched keeps its row, named once")
+            << QStringList{Line(1, "9999"), Line(2, "1001"), Line(3, "8888"), Line(4, "9999")} << true << false
             << QStringList{"抽取序号", "姓名", "单位", "电话"}
-            << QList<QStringList>{{"01", "", "", ""}, {"02", "张三", "一中", "111"}, {"03", "", "", ""}} << 2;
+            << QList<QStringList>{{"01", "", "", ""},
+                                  {"02", "张三", "一中", "111"},
+                                  {"03", "", "", ""},
+                                  {"04", "", "", ""}}
+            << QStringList{"9999", "8888"} << none;
         QTest::newRow("other lines are results, empty lines left out")
             << QStringList{"1001", "", "  ", "1002"} << true << true
             << QStringList{"抽取序号", "抽取时间", "姓名", "单位", "电话"}
-            << QList<QStringList>{{"", "", "张三", "一中", "111"}, {"", "", "李四", "二中", "222"}} << 0;
+            << QList<QStringList>{{"", "", "张三", "一中", "111"}, {"", "", "李四", "二中", "222"}} << none
+            << QStringList{"1002"};
     }
     void joinsResults() {
         QFETCH(QStringList, lines);
@@ -179,12 +188,14 @@ private slots:
         QFETCH(bool, keepTime);
         QFETCH(QStringList, header);
         QFETCH(QList<QStringList>, rows);
-        QFETCH(int, unmatched);
+        QFETCH(QStringList, unmatched);
+        QFETCH(QStringList, duplicates);
         const ResultTable t = PrepareResultTable(lines.join(QStringLiteral("\r\n")), kExperts,
                                                  {"专家编号", {"姓名", "单位", "电话"}, keepSeq, keepTime});
         QCOMPARE(t.header, header);
         QCOMPARE(t.rows, rows);
         QCOMPARE(t.unmatched, unmatched);
+        QCOMPARE(t.duplicates, duplicates);
     }
 
     void unmatchedShowsTheResultInTheMatchField() {
@@ -192,7 +203,7 @@ private slots:
             PrepareResultTable(Line(1, "9999 ") + "\n" + Line(2, "1002"), kExperts, {"专家编号", {"专家编号", "姓名"}});
         QCOMPARE(t.header, (QStringList{"专家编号", "姓名"}));
         QCOMPARE(t.rows, (QList<QStringList>{{"9999", ""}, {"1002", "李四"}}));
-        QCOMPARE(t.unmatched, 1);
+        QCOMPARE(t.unmatched, QStringList{"9999"});
     }
 
     // Numbers match by the text the sheet shows, as the draw wrote them.
@@ -215,7 +226,7 @@ private slots:
         const ResultTable t = PrepareResultTable(Line(1, "1001") + "\n" + Line(2, "7.5") + "\n" + Line(3, "1001.0"),
                                                  sheet, {"专家编号", {"姓名"}});
         QCOMPARE(t.rows, (QList<QStringList>{{"张三"}, {"李四"}, {""}}));
-        QCOMPARE(t.unmatched, 1);
+        QCOMPARE(t.unmatched, QStringList{"1001.0"});
     }
 
     // Fields end at the first empty cell of row 1, records before the first empty first cell.
@@ -230,6 +241,23 @@ private slots:
         const SheetRecords sheet = SheetRecords::read(*workbook, 0);
         QCOMPARE(sheet.fields, (QStringList{"学号", "姓名"}));
         QCOMPARE(sheet.rows, (QList<QStringList>{{"1", "甲"}, {"2", "乙"}}));
+        QCOMPARE(sheet.lostFrom, 4); // the rows below the empty first cell are named
+    }
+
+    // Nothing is lost when the records run to the last row.
+    void sheetRecordsToTheEnd_data() {
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("to the last row") << QList<QStringList>{{"学号"}, {"1"}, {"2"}};
+        QTest::newRow("no records") << QList<QStringList>{{"学号"}};
+    }
+    void sheetRecordsToTheEnd() {
+        QFETCH(QList<QStringList>, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("book.xlsx");
+        QVERIFY(WriteXlsx(path, {{"表", rows}}));
+        const auto workbook = platform::Workbook::open(path);
+        QVERIFY(workbook);
+        QCOMPARE(SheetRecords::read(*workbook, 0).lostFrom, 0);
     }
 };
 

@@ -1,5 +1,6 @@
+#include "platform/office/DocConversion.h"
 #include "print/PrintResultDocument.h"
-#include "print/ResultPages.h"
+#include "print/PrintSavedDocument.h"
 #include "print/SimpleResultDocument.h"
 #include "print/TemplateDocument.h"
 
@@ -23,10 +24,14 @@ const QHash<QString, QString> kValues = {
 };
 
 ResultTable Experts(int count) {
-    ResultTable t{{"专家编号", "姓名", "单位", "电话"}, {}, 0};
+    ResultTable t{{"专家编号", "姓名", "单位", "电话"}, {}, {}, {}};
     for (int i = 1; i <= count; ++i)
         t.rows << QStringList{QString::number(1000 + i), QStringLiteral("专家%1").arg(i), "第一中学", "12345678"};
     return t;
+}
+
+QByteArray Part(const QString& docx, const QString& name) {
+    return platform::ZipArchive::open(docx)->read(name).value_or("");
 }
 
 } // namespace
@@ -43,16 +48,22 @@ private:
         return path;
     }
 
+    // The template filled and saved as out.
+    QString filled(const QString& templatePath, const QString& out, const ResultTable& table, bool grey) {
+        QString error;
+        const auto entries = TemplateDocument::fill(templatePath, kValues, table, grey, &error);
+        [&] { QVERIFY2(entries, qPrintable(error)); }();
+        const QString path = dir_.filePath(out);
+        [&] { QVERIFY(entries && platform::ZipArchive::write(path, *entries)); }();
+        return path;
+    }
+
 private slots:
     void shippedTemplateIsFilled() {
         ProgramFolder folder;
         const QString path = TemplateDocument::path(folder.path());
         QCOMPARE(path, folder.file("PrintMB.docx"));
-        const auto doc =
-            TemplateDocument::build(path, kValues, TemplateDocument::resultTable(Experts(2), true), nullptr);
-        QVERIFY(doc);
-        const QString out = dir_.filePath("shipped.docx");
-        QVERIFY(doc->saveDocx(out));
+        const QString out = filled(path, "shipped.docx", Experts(2), true);
         const QStringList paragraphs = DocxParagraphs(out, "word/document.xml");
         QCOMPARE(paragraphs.mid(0, 6), (QStringList{"center|b16|2026年职称评审", "center|b14|抽取结果", "left|12|",
                                                     "left|12|评审时间：2026年12月10日", "left|12|评审地点：三楼会议室",
@@ -63,9 +74,12 @@ private slots:
                               "left|12|专家1", "left|12|第一中学", "left|12|12345678"}));
         QCOMPARE(paragraphs.last(), "right|b12|打印时间：2026/12/10 9:05:07");
         QVERIFY(!paragraphs.join(u'\n').contains(u'{'));
+        // The template's own header and footer.
+        QCOMPARE(DocxParagraphs(out, "word/header1.xml"), QStringList{"both||TovrelZandrel"});
+        QCOMPARE(DocxParagraphs(out, "word/footer1.xml"), QStringList{"center||第 {PAGE} 页 共 {NUMPAGES} 页"});
     }
 
-    // The written table is a real table: grey shading and the repeated header on the first row only.
+    // The table is a real table: grey shading and the repeated header on the first row only.
     void tableMarkup_data() {
         QTest::addColumn<bool>("grey");
         QTest::newRow("grey first row") << true;
@@ -73,11 +87,10 @@ private slots:
     }
     void tableMarkup() {
         QFETCH(bool, grey);
-        ResultDocument doc;
-        doc.addBlock(TemplateDocument::resultTable(Experts(3), grey));
-        const QString out = dir_.filePath(QStringLiteral("table%1.docx").arg(grey));
-        QVERIFY(doc.saveDocx(out));
-        const QByteArray xml = platform::ZipArchive::open(out)->read("word/document.xml").value_or("");
+        ProgramFolder folder;
+        const QString out =
+            filled(TemplateDocument::path(folder.path()), QStringLiteral("table%1.docx").arg(grey), Experts(3), grey);
+        const QByteArray xml = Part(out, "word/document.xml");
         QCOMPARE(xml.count("<w:tbl>"), 1);
         QCOMPARE(xml.count("<w:tr>"), 4);
         QCOMPARE(xml.count("<w:tblHeader/>"), 1);
@@ -89,50 +102,32 @@ private slots:
     }
 
     void editedTemplateIsFilled() {
-        const QString path = write("edited.docx", EditedTemplateXml());
-        QString error;
-        const auto doc =
-            TemplateDocument::build(path, kValues, TemplateDocument::resultTable(Experts(1), false), &error);
-        QVERIFY2(doc, qPrintable(error));
-        const auto& body = doc->body();
-        QCOMPARE(body.size(), size_t(5)); // title, time and place, template table, result table, print time
-
+        const QString out = filled(write("edited.docx", EditedTemplateXml()), "edited-out.docx", Experts(1), false);
+        const QStringList paragraphs = DocxParagraphs(out, "word/document.xml");
+        QCOMPARE(paragraphs[0], "center|b18|2026年职称评审 专家名单");
+        QCOMPARE(paragraphs[1], "left||2026年12月10日 在 三楼会议室");
+        const QString xml = QString::fromUtf8(Part(out, "word/document.xml"));
         // The split placeholder takes the look of its first run; the text after it keeps its own.
-        const auto& title = std::get<ResultDocument::Paragraph>(body[0]);
-        QCOMPARE(title.alignment, platform::DocxAlignment::Center);
-        QCOMPARE(title.pointSize, 18.0);
-        QCOMPARE(title.runs.size(), size_t(3));
-        QCOMPARE(title.runs[0].text, "2026年职称评审");
-        QVERIFY(title.runs[0].bold);
-        QCOMPARE(title.runs[0].pointSize, 18.0);
-        QCOMPARE(title.runs[1].text, " ");
-        QCOMPARE(title.runs[2].text, "专家名单");
-        QCOMPARE(title.runs[2].color, QColor(Qt::red));
-
-        const auto text = [](const ResultDocument::Paragraph& p) {
-            QString t;
-            for (const auto& run : p.runs)
-                t += run.text;
-            return t;
-        };
-        QCOMPARE(text(std::get<ResultDocument::Paragraph>(body[1])), "2026年12月10日 在 三楼会议室");
-        const auto& cells = std::get<ResultDocument::Table>(body[2]).rows;
-        QCOMPARE(text(cells[0][1][0]), "三楼会议室");
-        QCOMPARE(text(cells[1][0][0]), ""); // the table's placeholder is taken out of its cell ...
-        const auto& result = std::get<ResultDocument::Table>(body[3]); // ... and the table follows
-        QCOMPARE(text(result.rows[1][1][0]), "专家1");
-        QVERIFY(result.repeatFirstRow);
-        QCOMPARE(text(std::get<ResultDocument::Paragraph>(body[4])),
-                 "打印于2026/12/10 9:05:07"); // deleted text left out
+        QVERIFY(xml.contains("<w:r><w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr><w:t>2026年职称评审</w:t></w:r>"));
+        QVERIFY(xml.contains("<w:r><w:rPr><w:color w:val=\"FF0000\"/></w:rPr><w:t>专家名单</w:t></w:r>"));
+        QVERIFY(xml.contains("<w:t>三楼会议室</w:t>")); // in the template table's cell
+        // The result table stands in the cell that held its placeholder.
+        const qsizetype cell = xml.indexOf("<w:tc>", xml.indexOf("<w:tr>", xml.indexOf("<w:tr>") + 1));
+        QVERIFY(cell > 0);
+        QCOMPARE(xml.indexOf("<w:tbl>", cell), xml.indexOf("<w:tbl>", xml.indexOf("<w:tbl>") + 1));
+        QVERIFY(xml.contains("专家1"));
+        QVERIFY(paragraphs.contains("left||打印于2026/12/10 9:05:07"));
+        QVERIFY(xml.contains("<w:delText>{RecordSource}</w:delText>")); // deleted text stays deleted
     }
 
     void resultTablePlaceholderWithText() {
-        const QString path = write("inline.docx", InlineTableTemplateXml());
-        const auto doc = TemplateDocument::build(path, kValues, TemplateDocument::resultTable(Experts(1), false));
-        QVERIFY(doc);
-        QCOMPARE(doc->body().size(), size_t(2));
-        QCOMPARE(std::get<ResultDocument::Paragraph>(doc->body()[0]).runs[0].text, "名单：");
-        QVERIFY(std::holds_alternative<ResultDocument::Table>(doc->body()[1]));
+        const QString out =
+            filled(write("inline.docx", InlineTableTemplateXml()), "inline-out.docx", Experts(1), false);
+        const QString xml = QString::fromUtf8(Part(out, "word/document.xml"));
+        const qsizetype text = xml.indexOf("<w:t>名单：</w:t>");
+        QVERIFY(text > 0);
+        QVERIFY(xml.indexOf("<w:tbl>") > text);
+        QVERIFY(xml.endsWith("</w:tbl><w:p/></w:body></w:document>")); // a paragraph ends the body
     }
 
     void badTemplateIsReported_data() {
@@ -146,7 +141,7 @@ private slots:
         QFETCH(QString, reason);
         const QString path = zip.isEmpty() ? dir_.filePath("none.docx") : write("bad.docx", zip);
         QString error;
-        QVERIFY(!TemplateDocument::build(path, kValues, {}, &error));
+        QVERIFY(!TemplateDocument::fill(path, kValues, {}, false, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
@@ -161,56 +156,45 @@ private slots:
         QCOMPARE(TemplateDocument::path(folder.path()), QString());
     }
 
-    // The table goes on over the pages with its header row on each; the printer prints the pages that
-    // were saved, with a page break before each page after the first.
+    // The word processor prints the filled template: the table goes on over the pages with its header row
+    // on each, the template's footer counts the pages.
     void printedTableHasItsHeaderOnEveryPage() {
         if (!HavePdfTools()) QSKIP("poppler-utils are not installed");
+        if (platform::FindLibreOffice().isEmpty()) QSKIP("LibreOffice is not installed");
         ProgramFolder folder;
-        const auto doc = TemplateDocument::build(TemplateDocument::path(folder.path()), kValues,
-                                                 TemplateDocument::resultTable(Experts(120), true));
-        QVERIFY(doc);
+        const QString docx = filled(TemplateDocument::path(folder.path()), "long.docx", Experts(120), true);
         const QString pdf = dir_.filePath("table.pdf");
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QVERIFY(print::PrintResultDocument(*doc, printer, "zkpprint_temp.docx"));
+        QString error;
+        QVERIFY2(print::PrintSavedDocument(docx, printer, &error), qPrintable(error));
         const QStringList pages = PdfPageTexts(pdf);
         QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
-        QCOMPARE(pages.size(), print::ResultPages(*doc).count());
         for (const QString& page : pages) {
             static const QRegularExpression header(QStringLiteral("专家编号\\s+姓名\\s+单位\\s+电话"));
             QVERIFY2(page.contains(header), qPrintable(page.left(200)));
         }
-        // Word processors and the printout set a little space where digits meet Chinese.
+        // Without blanks, which the text extraction puts between Chinese and Latin letters.
         QVERIFY(QString(pages[0]).remove(u' ').contains("2026年职称评审"));
         QVERIFY(pages.join("").remove(u' ').contains("专家120"));
         QVERIFY(QString(pages.last()).remove(u' ').contains(QStringLiteral("第%1页共%1页").arg(pages.size())));
-
-        const QString docx = dir_.filePath("table.docx");
-        QVERIFY(doc->saveDocx(docx));
-        const QByteArray xml = platform::ZipArchive::open(docx)->read("word/document.xml").value_or("");
-        QCOMPARE(xml.count("<w:pageBreakBefore/>"), pages.size() - 1);
     }
 
     // A word processor lays the saved document out on the pages that were printed.
     void wordProcessorPagesMatchThePrintedOnes_data() {
         QTest::addColumn<int>("records");
-        QTest::addColumn<bool>("linked");
-        QTest::newRow("simple, 200 records") << 200 << false;
-        QTest::newRow("template, 90 experts") << 90 << true;
+        QTest::newRow("simple, 200 records") << 200;
     }
     void wordProcessorPagesMatchThePrintedOnes() {
         QFETCH(int, records);
-        QFETCH(bool, linked);
         ProgramFolder folder;
         QStringList lines;
         for (int i = 1; i <= records; ++i)
             lines
                 << QStringLiteral("%1 2026/12/10 9:05:07 抽文本(名字) 名单.txt      张三%1").arg(i, 2, 10, QChar(u'0'));
         const ResultDocument doc =
-            linked ? *TemplateDocument::build(TemplateDocument::path(folder.path()), kValues,
-                                              TemplateDocument::resultTable(Experts(records), true))
-                   : print::SimpleResultDocument("数据来源：抽取记录 a.txt", lines.join("\n"), QDateTime());
+            print::SimpleResultDocument("数据来源：抽取记录 a.txt", lines.join("\n"), QDateTime());
         const QString docx = folder.file(QStringLiteral("saved%1.docx").arg(records));
         QVERIFY(doc.saveDocx(docx));
         const QString printed = folder.file("printed.pdf");
