@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(t.rows, (QList<QStringList>{{"01", shownTime, "李四", "二中"},
                                              {"02", shownTime, "张三", "一中"},
                                              {"03", shownTime, "赵六", "四中"}}));
-        QCOMPARE(t.unmatched, 0);
+        QVERIFY(t.unmatched.isEmpty());
     }
 
     void joinsResults_data() {
