@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -15,17 +16,30 @@ namespace {
 constexpr int kTimeoutMs = 20000;
 constexpr int kMaxSide = 2000;           // pixels; a metafile may claim any size
 constexpr QSize kFallbackSize(400, 300); // for a drawing that states none
+constexpr int kMaxSaid = 200;            // characters of a converter's message
 
 bool fail(QString* reason, const QString& text) {
     if (reason) *reason = text;
     return false;
 }
 
+// What a converter said about its failure: its first error, or else its last line, for the user to read.
+QString converterSays(const QByteArray& output) {
+    static const QRegularExpression errorPrefix(QStringLiteral(R"(^ERROR:\s*(\S+\s*\(\d+\):\s*)?)"));
+    QString said;
+    for (const QString& text : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
+        const QString line = text.trimmed();
+        if (line.startsWith(QLatin1String("ERROR:"))) return QString(line).remove(errorPrefix).left(kMaxSaid);
+        if (!line.isEmpty()) said = line;
+    }
+    return said.left(kMaxSaid);
+}
+
 // Runs the converter on `input` and leaves the drawing in `output`.
 bool convert(MetafileKind kind, const QString& input, const QString& output, QString* reason) {
     const bool wmf = kind == MetafileKind::Wmf;
-    const QString program =
-        QStandardPaths::findExecutable(wmf ? QStringLiteral("wmf2svg") : QStringLiteral("emf2svg-conv"));
+    const QString name = wmf ? QStringLiteral("wmf2svg") : QStringLiteral("emf2svg-conv");
+    const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty()) {
         return fail(reason, wmf ? QStringLiteral("未安装显示WMF图片所需的程序 wmf2svg（软件包 libwmf-bin）")
                                 : QStringLiteral("未安装显示EMF图片所需的程序 emf2svg-conv（软件包 emf2svg）"));
@@ -35,13 +49,18 @@ bool convert(MetafileKind kind, const QString& input, const QString& output, QSt
     process.start(program,
                   wmf ? QStringList{QStringLiteral("-o"), output, input}
                       : QStringList{QStringLiteral("-p"), QStringLiteral("-i"), input, QStringLiteral("-o"), output});
+    if (!process.waitForStarted())
+        return fail(reason, QStringLiteral("无法启动%1：%2").arg(name, process.errorString()));
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
         process.waitForFinished();
+        return fail(reason, QStringLiteral("%1在%2秒内没能转换这张图片").arg(name).arg(kTimeoutMs / 1000));
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFile::exists(output))
-        return fail(reason, QStringLiteral("图片已损坏，或其格式不受支持"));
-    return true;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && QFile::exists(output)) return true;
+    // A converter that names its trouble (a missing font, say) is believed; a silent one met a damaged picture.
+    const QString said = converterSays(process.readAll());
+    return fail(reason, said.isEmpty() ? QStringLiteral("图片已损坏，或其格式不受支持")
+                                       : QStringLiteral("%1没能转换这张图片：%2").arg(name, said));
 }
 
 } // namespace
