@@ -1,9 +1,9 @@
 #include "platform/image/Metafile.h"
+#include "platform/system/ConverterOutput.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -16,23 +16,10 @@ namespace {
 constexpr int kTimeoutMs = 20000;
 constexpr int kMaxSide = 2000;           // pixels; a metafile may claim any size
 constexpr QSize kFallbackSize(400, 300); // for a drawing that states none
-constexpr int kMaxSaid = 200;            // characters of a converter's message
 
 bool fail(QString* reason, const QString& text) {
     if (reason) *reason = text;
     return false;
-}
-
-// What a converter said about its failure: its first error, or else its last line, for the user to read.
-QString converterSays(const QByteArray& output) {
-    static const QRegularExpression errorPrefix(QStringLiteral(R"(^ERROR:\s*(\S+\s*\(\d+\):\s*)?)"));
-    QString said;
-    for (const QString& text : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
-        const QString line = text.trimmed();
-        if (line.startsWith(QLatin1String("ERROR:"))) return QString(line).remove(errorPrefix).left(kMaxSaid);
-        if (!line.isEmpty()) said = line;
-    }
-    return said.left(kMaxSaid);
 }
 
 // Runs the converter on `input` and leaves the drawing in `output`.
@@ -58,7 +45,7 @@ bool convert(MetafileKind kind, const QString& input, const QString& output, QSt
     }
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && QFile::exists(output)) return true;
     // A converter that names its trouble (a missing font, say) is believed; a silent one met a damaged picture.
-    const QString said = converterSays(process.readAll());
+    const QString said = ConverterSays(process.readAll());
     return fail(reason, said.isEmpty() ? QStringLiteral("图片已损坏，或其格式不受支持")
                                        : QStringLiteral("%1没能转换这张图片：%2").arg(name, said));
 }

@@ -1,4 +1,5 @@
 #include "platform/office/DocConversion.h"
+#include "platform/system/ConverterOutput.h"
 #include "platform/system/ProcessWait.h"
 
 #include <QCryptographicHash>
@@ -14,9 +15,17 @@ namespace platform {
 
 namespace {
 
+QString conversionPrefix() {
+    return QStringLiteral("打不开旧版Word文件：");
+}
+
 QString fail(QString* error, const QString& text) {
     if (error) *error = text;
     return {};
+}
+
+QString conversionFailed(QString* error, const QString& why) {
+    return fail(error, conversionPrefix() + why);
 }
 
 } // namespace
@@ -33,7 +42,8 @@ QString ConvertToDocx(const QString& path, const QString& outFolder, QString* er
     const QFileInfo input(path);
     if (!input.isFile()) return fail(error, QStringLiteral("file not found"));
     const QString program = FindLibreOffice();
-    if (program.isEmpty()) return fail(error, QStringLiteral("LibreOffice is not installed"));
+    if (program.isEmpty())
+        return conversionFailed(error, QStringLiteral("没有安装LibreOffice（软件包 libreoffice-writer-nogui）"));
 
     // A profile of our own: with the user's one, a running LibreOffice would take the job and do nothing.
     const QString profile = QUrl::fromLocalFile(QDir(outFolder).filePath(QStringLiteral("profile"))).toString();
@@ -45,18 +55,23 @@ QString ConvertToDocx(const QString& path, const QString& outFolder, QString* er
     // The window keeps painting while LibreOffice works; the user's clicks wait until it is done.
     WaitKeepingPainting(process, timeoutMs);
     if (process.error() == QProcess::FailedToStart)
-        return fail(error, QStringLiteral("LibreOffice could not be started"));
+        return conversionFailed(error, QStringLiteral("无法启动LibreOffice（%1）").arg(process.errorString()));
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        return fail(error, QStringLiteral("LibreOffice did not finish within %1 s").arg(timeoutMs / 1000));
+        return conversionFailed(error, QStringLiteral("LibreOffice在%1秒内没能转换完").arg(timeoutMs / 1000));
     }
     const QString result = QDir(outFolder).filePath(input.completeBaseName() + QStringLiteral(".docx"));
     if (process.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(result)) {
-        const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        return fail(error, QStringLiteral("LibreOffice could not convert the file: %1").arg(output));
+        const QString said = ConverterSays(process.readAll());
+        return conversionFailed(error, said.isEmpty() ? QStringLiteral("LibreOffice没能转换它，文件可能已损坏")
+                                                      : QStringLiteral("LibreOffice没能转换它（%1）").arg(said));
     }
     return result;
+}
+
+bool IsConversionFailure(const QString& reason) {
+    return reason.startsWith(conversionPrefix());
 }
 
 QString ConvertedCopy(const QString& path, const QString& folder, QString* error) {
