@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 # Recommended packages are not installed, so what a converter only recommends is listed here: wmf2svg cannot
 # draw without fonts-urw-base35, and xdg-open finds a file's program outside a desktop with libfile-mimeinfo-perl.
-# The windows are laid out for DejaVu Sans, which fontconfig would otherwise leave out for fonts-urw-base35.
+# The windows are laid out for DejaVu Sans, left out otherwise: fonts-urw-base35 gives fontconfig a font already.
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl1-mesa-dev
