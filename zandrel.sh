@@ -4,13 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Recommended packages are not installed, so what a converter only recommends is listed here: wmf2svg cannot
+# draw without fonts-urw-base35, and xdg-open finds a file's program outside a desktop with libfile-mimeinfo-perl.
+# The windows are laid out for DejaVu Sans, left out otherwise: fonts-urw-base35 gives fontconfig a font already.
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n libgl1-mesa-dev
     libzip-dev libfreexl-dev libxcb1-dev
-    qt6-svg-dev libwmf-bin emf2svg
+    qt6-svg-dev libwmf-bin fonts-urw-base35 emf2svg
     libreoffice-writer-nogui libreoffice-calc-nogui
-    fonts-wqy-microhei xdg-utils poppler-utils
+    fonts-dejavu-core fonts-wqy-microhei xdg-utils libfile-mimeinfo-perl poppler-utils
 )
 
 install_missing() {

@@ -316,7 +316,7 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
         message(QStringLiteral("文件已经保存到了") + Native(TempDocumentPath) + QStringLiteral("\r\n要打开吗？"),
                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
         // Only a strip of the window stays above the bottom edge while the document is shown.
-        if (ui::OpenOrTell(openDocument_, dialogs_, TempDocumentPath)) {
+        if (ui::OpenOrTell(openDocument_, dialogs_, TempDocumentPath, this)) {
             const QRect screen = ui::ScreenRect();
             move((screen.width() - width()) / 2, screen.height() - ui::ToPixels(1100));
         }
@@ -497,8 +497,9 @@ void Form打印抽取结果::Command编辑打印模板_Click() {
                 MsgButtons::OKCancel, MsgResult::Cancel) != MsgResult::OK)
         return;
     const QString path = TemplateDocument::path(state_.AppFolder);
-    // When no program could open it, the user is told where it is and the program stays.
-    if (!path.isEmpty() && !ui::OpenOrTell(openDocument_, dialogs_, path)) return;
+    // When no program takes it, the user is told where it is and the program stays; the program ends once the
+    // launcher has handed it over or still runs for the program it started.
+    if (!path.isEmpty() && !ui::OpenOrTellAndSettle(openDocument_, dialogs_, path, this)) return;
     // The run's records and the settings are saved on the way out.
     SavePrintSettings();
     if (exitProgram_) exitProgram_();

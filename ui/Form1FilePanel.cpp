@@ -136,7 +136,7 @@ void Form1::Command编辑文件_Click() {
 }
 
 void Form1::OpenWithShell(const QString& path) {
-    OpenOrTell(openDocument_, dialogs_, path);
+    OpenOrTell(openDocument_, dialogs_, path, this);
 }
 
 void Form1::Command删除文件_Click() {

@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include "core/QuestionImport.h"
+#include "platform/office/DocConversion.h"
 #include "platform/office/ReadLimits.h"
 #include "platform/office/WordDocument.h"
 #include "ui/Form状态提示.h"
@@ -28,8 +29,11 @@ std::optional<platform::WordDocument> Form1::OpenWordDocument(const QString& pat
         statusPopup_->hide();
         return std::nullopt;
     }
-    // A bank too large or too deep to read says so; any other unreadable file reads as one without a table.
-    const QString problem = platform::IsPastLimit(error) ? error : core::QuestionTableProblem(doc ? &*doc : nullptr);
+    // A bank too large or too deep to read, or one LibreOffice could not convert, says so; any other unreadable
+    // file reads as one without a table.
+    const QString problem = platform::IsPastLimit(error) || platform::IsConversionFailure(error)
+                                ? error
+                                : core::QuestionTableProblem(doc ? &*doc : nullptr);
     if (problem.isEmpty()) return doc;
     message(problem, MsgIcon::Critical);
     statusPopup_->setText(QStringLiteral("正在关闭题库文件......"));

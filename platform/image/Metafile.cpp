@@ -1,4 +1,5 @@
 #include "platform/image/Metafile.h"
+#include "platform/system/ConverterOutput.h"
 
 #include <QFile>
 #include <QPainter>
@@ -24,8 +25,8 @@ bool fail(QString* reason, const QString& text) {
 // Runs the converter on `input` and leaves the drawing in `output`.
 bool convert(MetafileKind kind, const QString& input, const QString& output, QString* reason) {
     const bool wmf = kind == MetafileKind::Wmf;
-    const QString program =
-        QStandardPaths::findExecutable(wmf ? QStringLiteral("wmf2svg") : QStringLiteral("emf2svg-conv"));
+    const QString name = wmf ? QStringLiteral("wmf2svg") : QStringLiteral("emf2svg-conv");
+    const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty()) {
         return fail(reason, wmf ? QStringLiteral("未安装显示WMF图片所需的程序 wmf2svg（软件包 libwmf-bin）")
                                 : QStringLiteral("未安装显示EMF图片所需的程序 emf2svg-conv（软件包 emf2svg）"));
@@ -35,13 +36,18 @@ bool convert(MetafileKind kind, const QString& input, const QString& output, QSt
     process.start(program,
                   wmf ? QStringList{QStringLiteral("-o"), output, input}
                       : QStringList{QStringLiteral("-p"), QStringLiteral("-i"), input, QStringLiteral("-o"), output});
+    if (!process.waitForStarted())
+        return fail(reason, QStringLiteral("无法启动%1：%2").arg(name, process.errorString()));
     if (!process.waitForFinished(kTimeoutMs)) {
         process.kill();
         process.waitForFinished();
+        return fail(reason, QStringLiteral("%1在%2秒内没能转换这张图片").arg(name).arg(kTimeoutMs / 1000));
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFile::exists(output))
-        return fail(reason, QStringLiteral("图片已损坏，或其格式不受支持"));
-    return true;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && QFile::exists(output)) return true;
+    // A converter that names its trouble (a missing font, say) is believed; a silent one met a damaged picture.
+    const QString said = ConverterSays(process.readAll());
+    return fail(reason, said.isEmpty() ? QStringLiteral("图片已损坏，或其格式不受支持")
+                                       : QStringLiteral("%1没能转换这张图片：%2").arg(name, said));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/office/DocConversion.h"
+#include "platform/system/ConverterOutput.h"
 #include "platform/system/ProcessWait.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,10 @@ namespace platform {
 
 namespace {
 
+QString conversionPrefix() {
+    return QStringLiteral("打不开旧版Word文件：");
+}
+
 QString fail(QString* error, const QString& text) {
     if (error) *error = text;
     return {};
@@ -22,6 +27,36 @@ QString fail(QString* error, const QString& text) {
 bool refuse(QString* error, const QString& text) {
     fail(error, text);
     return false;
+}
+
+// Runs LibreOffice headless with a profile of its own in profileFolder: with the user's one, a running
+// LibreOffice would take the job and do nothing. The window keeps painting while it works; the user's
+// clicks wait until it is done. False with the user's reason when it is missing, fails to start or to finish.
+bool RunLibreOffice(const QStringList& arguments, const QString& profileFolder, int timeoutMs, QProcess& process,
+                    QString* error) {
+    const QString program = FindLibreOffice();
+    if (program.isEmpty()) return refuse(error, QStringLiteral("没有安装LibreOffice（软件包 libreoffice-writer-nogui）"));
+    const QString profile = QUrl::fromLocalFile(QDir(profileFolder).filePath(QStringLiteral("profile"))).toString();
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                       QStringLiteral("--norestore")} +
+                               arguments);
+    WaitKeepingPainting(process, timeoutMs);
+    if (process.error() == QProcess::FailedToStart)
+        return refuse(error, QStringLiteral("无法启动LibreOffice（%1）").arg(process.errorString()));
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return refuse(error, QStringLiteral("LibreOffice在%1秒内没能完成").arg(timeoutMs / 1000));
+    }
+    return true;
+}
+
+// LibreOffice's own words about a failed job, or a guess when it said nothing.
+QString failureReason(QProcess& process, const QString& job) {
+    const QString said = ConverterSays(process.readAll());
+    return said.isEmpty() ? QStringLiteral("LibreOffice没能%1，文件可能已损坏").arg(job)
+                          : QStringLiteral("LibreOffice没能%1（%2）").arg(job, said);
 }
 
 } // namespace
@@ -34,37 +69,6 @@ QString FindLibreOffice() {
     return {};
 }
 
-namespace {
-
-// Runs LibreOffice headless with a profile of its own in profileFolder: with the user's one, a running
-// LibreOffice would take the job and do nothing. The window keeps painting while it works; the user's
-// clicks wait until it is done. False with a reason when it fails to start or to finish.
-bool RunLibreOffice(const QStringList& arguments, const QString& profileFolder, int timeoutMs, QProcess& process,
-                    QString* error) {
-    const QString program = FindLibreOffice();
-    if (program.isEmpty()) return refuse(error, QStringLiteral("LibreOffice is not installed"));
-    const QString profile = QUrl::fromLocalFile(QDir(profileFolder).filePath(QStringLiteral("profile"))).toString();
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                       QStringLiteral("--norestore")} +
-                               arguments);
-    WaitKeepingPainting(process, timeoutMs);
-    if (process.error() == QProcess::FailedToStart)
-        return refuse(error, QStringLiteral("LibreOffice could not be started"));
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return refuse(error, QStringLiteral("LibreOffice did not finish within %1 s").arg(timeoutMs / 1000));
-    }
-    return true;
-}
-
-QString Output(QProcess& process) {
-    return QString::fromLocal8Bit(process.readAll()).trimmed();
-}
-
-} // namespace
-
 QString ConvertDocument(const QString& path, const QString& outFolder, const QString& format, QString* error,
                         int timeoutMs) {
     const QFileInfo input(path);
@@ -76,12 +80,19 @@ QString ConvertDocument(const QString& path, const QString& outFolder, const QSt
         return {};
     const QString result = QDir(outFolder).filePath(input.completeBaseName() + u'.' + format.section(u':', 0, 0));
     if (process.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(result))
-        return fail(error, QStringLiteral("LibreOffice could not convert the file: %1").arg(Output(process)));
+        return fail(error, failureReason(process, QStringLiteral("转换它")));
     return result;
 }
 
 QString ConvertToDocx(const QString& path, const QString& outFolder, QString* error, int timeoutMs) {
-    return ConvertDocument(path, outFolder, QStringLiteral("docx"), error, timeoutMs);
+    QString reason;
+    const QString result = ConvertDocument(path, outFolder, QStringLiteral("docx"), &reason, timeoutMs);
+    if (result.isEmpty() && error) *error = QFileInfo(path).isFile() ? conversionPrefix() + reason : reason;
+    return result;
+}
+
+bool IsConversionFailure(const QString& reason) {
+    return reason.startsWith(conversionPrefix());
 }
 
 bool PrintDocument(const QString& path, const QString& printer, QString* error, int timeoutMs) {
@@ -94,7 +105,7 @@ bool PrintDocument(const QString& path, const QString& printer, QString* error, 
                         error))
         return false;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return refuse(error, QStringLiteral("LibreOffice could not print the file: %1").arg(Output(process)));
+        return refuse(error, failureReason(process, QStringLiteral("打印它")));
     return true;
 }
 

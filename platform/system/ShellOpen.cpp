@@ -1,36 +1,32 @@
 #include "platform/system/ShellOpen.h"
-#include "platform/system/ProcessWait.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 namespace platform {
 
-namespace {
-
-// xdg-open ends within this time when it fails; a program that keeps it waiting has the file.
-constexpr int kLaunchWaitMs = 2000;
-
-} // namespace
-
-bool OpenWithShell(const QString& path) {
+bool OpenWithShell(const QString& path, std::function<void(bool handedOver)> ended) {
     const QString full = GetShortPath(path);
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (full.isEmpty() || launcher.isEmpty()) return false;
-    // Owned by the application: a launcher that waits for its program outlives this call.
-    auto* process = new QProcess(QCoreApplication::instance());
+    // Owned by no one: a launcher still handing the file over when the program ends must not be killed with it.
+    auto* process = new QProcess;
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    auto end = [process, ended = std::move(ended)](bool handedOver) {
+        process->disconnect();
+        process->deleteLater();
+        if (ended) ended(handedOver);
+    };
+    QObject::connect(process, &QProcess::finished, process, [end](int code, QProcess::ExitStatus status) {
+        end(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) end(false);
+    });
     process->start(launcher, {full});
-    WaitKeepingPainting(*process, kLaunchWaitMs);
-    if (process->state() != QProcess::NotRunning) return true;
-    const bool ok = process->error() == QProcess::UnknownError && process->exitStatus() == QProcess::NormalExit &&
-                    process->exitCode() == 0;
-    if (process->error() == QProcess::FailedToStart) process->deleteLater();
-    return ok;
+    return true;
 }
 
 QString GetShortPath(const QString& path) {

@@ -21,8 +21,10 @@ struct Fixture {
     QRandomGenerator rng{42};
     std::unique_ptr<ui::Form1> form;
     bool ended = false;
-    QStringList opened; // what was handed to its associated program
-    bool opens = true;  // whether that program takes it
+    QStringList opened;                  // what was handed to its associated program
+    bool opens = true;                   // whether the launcher starts
+    bool decides = true;                 // whether it hands over at once; if not, `launching` decides later
+    std::function<void(bool)> launching; // the undecided launcher's outcome
 
     explicit Fixture(const QString& commandLine = {}, bool load = true) {
         state.AppFolder = folder.path();
@@ -31,9 +33,14 @@ struct Fixture {
     void load(const QString& commandLine = {}) {
         form = std::make_unique<ui::Form1>(state, dialogs, rng);
         form->setProcessEnd([this] { ended = true; });
-        form->setDocumentOpener([this](const QString& path) {
+        form->setDocumentOpener([this](const QString& path, std::function<void(bool)> ended) {
             opened << path;
-            return opens;
+            if (!opens) return false;
+            if (decides)
+                ended(true);
+            else
+                launching = std::move(ended);
+            return true;
         });
         QVERIFY(form->Form_Load(commandLine));
         QTRY_VERIFY(form->isVisible()); // shown by its start-up timer; clicks need the laid-out window

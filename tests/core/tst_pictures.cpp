@@ -142,20 +142,52 @@ private slots:
         QCOMPARE(list[1].Picture.pixelColor(loaded.width() / 2, loaded.height() / 2).green() > 200, true);
     }
 
-    void missingConverterIsNamed() {
+    // A missing converter is named, and one that fails for its own reasons (no fonts, say) is quoted: the picture
+    // is not called damaged.
+    void converterTroubleIsNamed_data() {
+        QTest::addColumn<bool>("wmf");
+        QTest::addColumn<QByteArray>("converterEnds"); // what the stand-in converter does; null: there is none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no emf2svg-conv") << false << QByteArray()
+                                         << "未安装显示EMF图片所需的程序 emf2svg-conv（软件包 emf2svg）";
+        QTest::newRow("no wmf2svg") << true << QByteArray()
+                                    << "未安装显示WMF图片所需的程序 wmf2svg（软件包 libwmf-bin）";
+        QTest::newRow("wmf2svg without fonts")
+            << true
+            << QByteArray("echo 'ERROR: font.c (1234): wmf_ipa_font_map: failed to load *any* font!' >&2; exit 1")
+            << "wmf2svg没能转换这张图片：wmf_ipa_font_map: failed to load *any* font!";
+        QTest::newRow("emf2svg-conv's last word")
+            << false << QByteArray("echo 'reading header' >&2; echo '  cannot find a font  ' >&2; echo; exit 2")
+            << "emf2svg-conv没能转换这张图片：cannot find a font";
+        QTest::newRow("killed") << true << QByteArray("echo 'out of memory' >&2; kill -9 $$")
+                                << "wmf2svg没能转换这张图片：out of memory";
+        QTest::newRow("silent failure") << true << QByteArray("exit 1") << "图片已损坏，或其格式不受支持";
+        QTest::newRow("no drawing left behind") << false << QByteArray("exit 0") << "图片已损坏，或其格式不受支持";
+    }
+    void converterTroubleIsNamed() {
+        QFETCH(bool, wmf);
+        QFETCH(QByteArray, converterEnds);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("张三.emf"));
+        const QString path = dir.filePath(wmf ? QStringLiteral("张三.wmf") : QStringLiteral("张三.emf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(EmfRectangle(8, 4, Qt::red));
+        file.write(wmf ? WmfRectangle(8, 4, Qt::red) : EmfRectangle(8, 4, Qt::red));
         file.close();
+        if (!converterEnds.isNull()) {
+            QFile converter(dir.filePath(wmf ? QStringLiteral("wmf2svg") : QStringLiteral("emf2svg-conv")));
+            QVERIFY(converter.open(QIODevice::WriteOnly));
+            converter.write("#!/bin/sh\n" + converterEnds + "\n");
+            converter.close();
+            converter.setPermissions(converter.permissions() | QFile::ExeOwner);
+        }
         const QByteArray searchPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(dir.path()));
         QString error;
         const bool loaded = core::PictureList().add(path, &error);
         qputenv("PATH", searchPath);
         QVERIFY(!loaded);
-        QCOMPARE(error, QStringLiteral("未安装显示EMF图片所需的程序 emf2svg-conv（软件包 emf2svg）"));
+        QCOMPARE(error, reason);
     }
 
     void unreadableFileSaysSo() {

@@ -494,7 +494,8 @@ private slots:
         const bool opened = WordDocument::open(doc, &error).has_value();
         qputenv("PATH", path);
         QVERIFY(!opened);
-        QCOMPARE(error, QString("LibreOffice is not installed"));
+        QCOMPARE(error, QString("打不开旧版Word文件：没有安装LibreOffice（软件包 libreoffice-writer-nogui）"));
+        QVERIFY(IsConversionFailure(error));
     }
 
     void docRoundTrip() {

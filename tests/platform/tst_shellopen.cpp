@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
+#include <optional>
 
 using namespace platform;
 
@@ -35,30 +35,42 @@ private slots:
     void cleanup() {
         QFile::remove(dir_.filePath("bin/xdg-open"));
         QFile::remove(dir_.filePath("argument"));
+        QFile::remove(dir_.filePath("running"));
     }
 
+    // The launcher is watched to its end, however late, while the caller goes on at once.
     void launcherDecides_data() {
         QTest::addColumn<QByteArray>("ending");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("handed over") << QByteArray("sleep 0.2; exit 0") << true;
-        QTest::newRow("no program for the type") << QByteArray("sleep 0.2; exit 3") << false;
-        QTest::newRow("program failed") << QByteArray("sleep 0.2; exit 4") << false;
-        // A launcher that waits for the program it started has handed the file over.
-        QTest::newRow("still running") << QByteArray("exec sleep 30") << true;
+        QTest::newRow("handed over") << QByteArray("exit 0") << true;
+        QTest::newRow("no program for the type") << QByteArray("exit 3") << false;
+        QTest::newRow("fails after 3 s") << QByteArray("sleep 3; exit 4") << false;
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << false;
+        // A launcher that waits for the program it started has handed the file over; it ends with that program.
+        QTest::newRow("keeps running") << QByteArray("while [ -e '" + QFile::encodeName(dir_.filePath("running")) +
+                                                     "' ]; do sleep 0.1; done; exit 0")
+                                       << true;
     }
     void launcherDecides() {
         QFETCH(QByteArray, ending);
         QFETCH(bool, opened);
         installLauncher(ending);
-        int ticks = 0;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        timer.start(20);
-        QCOMPARE(OpenWithShell(dir_.filePath("名单.txt")), opened);
-        QVERIFY2(ticks > 0, "events stopped while the launcher ran");
+        QFile running(dir_.filePath("running"));
+        QVERIFY(running.open(QIODevice::WriteOnly));
+        std::optional<bool> outcome;
+        QVERIFY(OpenWithShell(dir_.filePath("名单.txt"), [&outcome](bool handedOver) { outcome = handedOver; }));
+        QVERIFY(!outcome); // not waited for
         QFile argument(dir_.filePath("argument"));
+        QTRY_VERIFY(argument.size() > 0);
         QVERIFY(argument.open(QIODevice::ReadOnly));
         QCOMPARE(QFile::decodeName(argument.readAll()), dir_.filePath("名单.txt"));
+        if (QTest::currentDataTag() == QByteArray("keeps running")) {
+            QTest::qWait(2500); // longer than any launcher takes to give up
+            QVERIFY(!outcome);
+            running.remove();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
+        QCOMPARE(*outcome, opened);
     }
 
     void nothingToLaunch_data() {
@@ -70,8 +82,17 @@ private slots:
     void nothingToLaunch() {
         QFETCH(bool, launcher);
         QFETCH(QString, file);
-        if (launcher) installLauncher("exit 0");
-        QVERIFY(!OpenWithShell(dir_.filePath(file)));
+        const QByteArray searchPath = qgetenv("PATH");
+        if (launcher)
+            installLauncher("exit 0");
+        else
+            qputenv("PATH", QFile::encodeName(dir_.filePath("bin"))); // not even the system's own
+        bool ended = false;
+        const bool started = OpenWithShell(dir_.filePath(file), [&ended](bool) { ended = true; });
+        qputenv("PATH", searchPath);
+        QVERIFY(!started);
+        QTest::qWait(100);
+        QVERIFY(!ended);
         QVERIFY(!QFile::exists(dir_.filePath("argument")));
     }
 

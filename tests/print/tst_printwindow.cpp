@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTimer>
 
 using core::MsgButtons;
 using core::MsgIcon;
@@ -64,8 +65,9 @@ struct PrintFixture {
                 window = std::make_unique<print::Form打印抽取结果>(
                     f.state, f.dialogs, printers, [this] { return f.form->Frame批量抽取->Text高级结果->toPlainText(); },
                     f.form.get());
-                window->setDocumentOpener([this](const QString& path) {
+                window->setDocumentOpener([this](const QString& path, std::function<void(bool)> ended) {
                     opened << path;
+                    if (opens) ended(true);
                     return opens;
                 });
                 window->setProgramExit([this] { f.form->CommandExit_Click(); });
@@ -788,6 +790,34 @@ private slots:
         QCOMPARE(p.f.historyFiles().size(), before.size() + (ok ? 1 : 0));
         QCOMPARE(QFile::exists(p.f.folder.file(QLatin1String(core::MainSettings::kFileName))), ok);
         QCOMPARE(core::ReadTextFile(p.f.folder.file(QStringLiteral("PrintSet.dat"))).contains("OutputOption=1"), ok);
+    }
+
+    // The program ends for the template to be edited only once the launcher has handed it over, or keeps running
+    // for the program it started; one that fails meanwhile is reported and the program stays.
+    void editTemplateWaitsForTheLauncher_data() {
+        QTest::addColumn<int>("decidesAfterMs"); // -1: keeps running
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("hands over after a while") << 300 << true;
+        QTest::newRow("fails after a while") << 300 << false;
+        QTest::newRow("keeps running") << -1 << true;
+    }
+    void editTemplateWaitsForTheLauncher() {
+        QFETCH(int, decidesAfterMs);
+        QFETCH(bool, taken);
+        PrintFixture p;
+        p.open();
+        p.window->setDocumentOpener([&](const QString&, std::function<void(bool)> ended) {
+            if (decidesAfterMs >= 0) QTimer::singleShot(decidesAfterMs, p.window.get(), [=] { ended(taken); });
+            return true;
+        });
+        p.f.dialogs.messages.clear();
+        p.f.dialogs.answers << MsgResult::OK;
+        QTest::mouseClick(p.window->Command编辑打印模板, Qt::LeftButton);
+        QCOMPARE(p.f.ended, taken);
+        const QString told = QStringLiteral("没能用系统关联的程序打开：\r\n") +
+                             QDir::toNativeSeparators(p.f.folder.file(QStringLiteral("PrintMB.docx"))) +
+                             QStringLiteral("\r\n可能没有安装能打开它的程序，请手动打开它。");
+        QCOMPARE(p.f.dialogs.texts().contains(told), !taken);
     }
 
     // The print job is named after the document it prints.

@@ -240,20 +240,22 @@ private slots:
         QVERIFY(batch->Option批量抽取的方式[0]->isChecked());
     }
 
-    // Files and folders handed to the desktop: when no program takes them, the user learns where they are.
+    // Files and folders handed to the desktop: when no program takes them, at once or however late, the user
+    // learns where they are. A launcher still running waits for the program that has the file.
     void openingWithTheDesktop_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("launcher");
         for (const char* command : {"编辑文件", "查看图片", "查看历史记录", "查看高级抽取记录"}) {
-            QTest::addRow("%s, opened", command) << QString::fromUtf8(command) << true;
-            QTest::addRow("%s, no program", command) << QString::fromUtf8(command) << false;
+            for (const char* launcher : {"hands over", "missing", "fails late", "keeps running"})
+                QTest::addRow("%s, %s", command, launcher) << QString::fromUtf8(command) << QString::fromUtf8(launcher);
         }
     }
     void openingWithTheDesktop() {
         QFETCH(QString, command);
-        QFETCH(bool, opens);
+        QFETCH(QString, launcher);
         Fixture f;
-        f.opens = opens;
+        f.opens = launcher != QStringLiteral("missing");
+        f.decides = launcher == QStringLiteral("hands over");
         f.useNameFile(QStringLiteral("班.txt"), "甲\r\n");
         QString path;
         if (command == QStringLiteral("编辑文件")) {
@@ -273,14 +275,23 @@ private slots:
             path = QDir::tempPath() + QStringLiteral("/zkptem/记录.txt");
         }
         QCOMPARE(QDir::cleanPath(f.opened.value(0)), QDir::cleanPath(path));
-        QStringList told;
-        for (const QString& text : f.dialogs.texts())
-            if (text.startsWith(QStringLiteral("没能用系统关联的程序打开："))) told << text;
-        if (opens)
-            QCOMPARE(told, QStringList{});
+        const auto told = [&f] {
+            QStringList texts;
+            for (const QString& text : f.dialogs.texts())
+                if (text.startsWith(QStringLiteral("没能用系统关联的程序打开："))) texts << text;
+            return texts;
+        };
+        const bool fails = launcher == QStringLiteral("missing") || launcher == QStringLiteral("fails late");
+        if (!f.decides && f.opens) {
+            QCOMPARE(told(), QStringList{}); // the launcher is still looking
+            QVERIFY(f.launching);
+            if (fails) f.launching(false);
+        }
+        if (!fails)
+            QCOMPARE(told(), QStringList{});
         else
-            QCOMPARE(told, QStringList{QStringLiteral("没能用系统关联的程序打开：\r\n") + f.opened.value(0) +
-                                       QStringLiteral("\r\n可能没有安装能打开它的程序，请手动打开它。")});
+            QCOMPARE(told(), QStringList{QStringLiteral("没能用系统关联的程序打开：\r\n") + f.opened.value(0) +
+                                         QStringLiteral("\r\n可能没有安装能打开它的程序，请手动打开它。")});
     }
 
     void deleteSelectsTheNeighbour_data() {

@@ -358,6 +358,41 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
+    // A legacy bank LibreOffice cannot convert says why, instead of reading as a file without a table.
+    void legacyBankNotConverted_data() {
+        QTest::addColumn<QByteArray>("officeEnds"); // what the stand-in LibreOffice does; null: there is none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no LibreOffice") << QByteArray()
+                                        << "打不开旧版Word文件：没有安装LibreOffice（软件包 libreoffice-writer-nogui）";
+        QTest::newRow("LibreOffice says why")
+            << QByteArray("echo 'convert 旧.doc -> 旧.docx'; echo 'Error: source file could not be loaded'; exit 1")
+            << "打不开旧版Word文件：LibreOffice没能转换它（Error: source file could not be loaded）";
+        QTest::newRow("LibreOffice dies silently")
+            << QByteArray("kill -9 $$") << "打不开旧版Word文件：LibreOffice没能转换它，文件可能已损坏";
+    }
+    void legacyBankNotConverted() {
+        QFETCH(QByteArray, officeEnds);
+        QFETCH(QString, problem);
+        Fixture f;
+        QTemporaryDir bin;
+        if (!officeEnds.isNull()) {
+            QFile script(bin.filePath(QStringLiteral("soffice")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n" + officeEnds + "\n");
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+        f.folder.write(QStringLiteral("题目文件/旧.doc"), "legacy");
+        f.form->Option抽取方式_Click(2);
+        f.dialogs.answers << MsgResult::OK << MsgResult::No;
+        QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("旧.doc"), true));
+        QCOMPARE(f.dialogs.texts(), (QStringList{problem, "你要打开这个文件编辑吗？"}));
+        QVERIFY(f.form->candidates().isEmpty());
+    }
+
     void shippedTemplateIsABank() {
         Fixture f;
         f.form->Option抽取方式_Click(2);
