@@ -3,9 +3,9 @@
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "platform/system/WindowSearch.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 #include "ui/Form状态提示.h"
-#include "ui/QuestionPanel.h"
+#include "ui/QuestionSlot.h"
 #include "ui/WindowHelpers.h"
 
 #include <QApplication>
@@ -43,18 +43,19 @@ QAction* NamedAction(QMenu* menu, const QString& caption, const QString& name) {
 
 } // namespace
 
-Form1::Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, QWidget* parent)
+Form1::Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
+             QWidget* parent)
     : QMainWindow(parent), state_(state), dialogs_(dialogs), rng_(rng), windowFrame_(platform::WindowFrameRect),
       statusPopup_(new Form状态提示(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(core::kAppTitle);
-    buildControls();
+    buildControls(panels);
     buildMenus();
     connectHandlers();
     resize(1000, 700);
 }
 
-void Form1::buildControls() {
+void Form1::buildControls(const PanelMakers& panels) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     // Tight margins: the whole advanced view fits a 1024 x 768 screen.
@@ -225,18 +226,18 @@ void Form1::buildControls() {
     Frame抽取姓名->hide();
     left->addWidget(Frame抽取姓名);
 
-    Frame抽题后的答案解析等公布 = new QuestionPanel([this](const QString& sound) { playSound(sound); }, lower);
+    Frame抽题后的答案解析等公布 = panels.question(*this, lower);
     Frame抽题后的答案解析等公布->hide();
     left->addWidget(Frame抽题后的答案解析等公布);
     // The question shows in the display in place of the result.
-    stack->addWidget(Frame抽题后的答案解析等公布->RichTextBox题目信息[2], 0, 0);
+    stack->addWidget(Frame抽题后的答案解析等公布->questionBox(), 0, 0);
 
     Check自动排除已抽2 = Named(new QCheckBox(QStringLiteral("排除已抽中的（加入屏蔽列表）"), lower),
                                QStringLiteral("Check自动排除已抽2"));
     left->addWidget(Check自动排除已抽2);
     left->addStretch();
 
-    Frame批量抽取 = new BatchPanel(*this, state_, dialogs_, rng_, lower);
+    Frame批量抽取 = panels.batch(*this, lower);
     lowerRow->addWidget(Frame批量抽取, 1);
 
     auto* right = new QGridLayout;
@@ -252,7 +253,7 @@ void Form1::buildControls() {
     RichTextBox屏蔽列表 = Named(new QTextEdit(lower), QStringLiteral("RichTextBox屏蔽列表"));
     RichTextBox屏蔽列表->setAcceptRichText(true);
     right->addWidget(RichTextBox屏蔽列表, 1, 1);
-    right->addWidget(Frame抽题后的答案解析等公布->Frame正确答案及解析, 2, 0, 1, 2);
+    right->addWidget(Frame抽题后的答案解析等公布->answerArea(), 2, 0, 1, 2);
 
     TimerCreating = Named(new QTimer(this), QStringLiteral("TimerCreating"));
     TimerCreating->setInterval(40);

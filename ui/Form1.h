@@ -34,11 +34,22 @@ class QToolButton;
 
 namespace ui {
 
+class BatchSlot;
+class Form1;
+class QuestionSlot;
+
+// The batch and question panels, which the draw modes plug into the window as it builds its controls.
+struct PanelMakers {
+    std::function<QuestionSlot*(Form1& form, QWidget* parent)> question;
+    std::function<BatchSlot*(Form1& form, QWidget* parent)> batch;
+};
+
 // The main window. It owns the controls and their handlers, named as the
 // program's documents name them; each handler delegates to the core objects.
 class Form1 : public QMainWindow {
 public:
-    Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, QWidget* parent = nullptr);
+    Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
+          QWidget* parent = nullptr);
 
     // Called when the exit routine ends the process.
     void setProcessEnd(std::function<void()> end) { endProcess_ = std::move(end); }
@@ -198,10 +209,10 @@ public:
     QString ExcelImportPath; // the workbook the name import reads
     bool CurHasLoadedPicList = false;
     bool DoNotLoadPicList = false;
-    int BaseDisplayHeight = 0; // twips
-    int DisplayHeight = 0;     // twips, the largest step of the chosen height the view has room for
+    int BaseDisplayHeight = 0;   // twips
+    int DisplayHeight = 0;       // twips, the largest step of the chosen height the view has room for
     int ChosenDisplayHeight = 0; // twips, what the user asked for; kept in the settings
-    int BaseGripHeight = 0;    // twips
+    int BaseGripHeight = 0;      // twips
     qint64 StartScreenWidth = 0;
 
     // Controls
@@ -240,8 +251,8 @@ public:
     QToolButton* Image全屏;
     QAction* menu_全屏模式;
     QAction* menu_全屏;
-    class QuestionPanel* Frame抽题后的答案解析等公布;
-    class BatchPanel* Frame批量抽取;
+    QuestionSlot* Frame抽题后的答案解析等公布;
+    BatchSlot* Frame批量抽取;
     QListView* List抽我;
     QTextEdit* RichTextBox屏蔽列表;
     QTimer* TimerCreating;
@@ -277,7 +288,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    void buildControls(const PanelMakers& panels);
     void buildMenus();
     void connectHandlers();
     void placeWindow(const QString& commandLine);

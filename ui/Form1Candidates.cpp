@@ -4,8 +4,8 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
+#include "ui/BatchSlot.h"
+#include "ui/QuestionSlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

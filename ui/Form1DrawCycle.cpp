@@ -4,8 +4,8 @@
 #include "core/CandidateSources.h"
 #include "core/FileNames.h"
 #include "core/Masking.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
+#include "ui/BatchSlot.h"
+#include "ui/QuestionSlot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +47,7 @@ bool Form1::warnIfNoCandidates() {
 void Form1::Command开始_Click() {
     if (exiting_) return; // the run is saved: nothing draws any more
     if (warnIfNoCandidates()) return;
-    if (Frame批量抽取->Command开始批量抽取->isEnabled()) Option禁止范围[1]->setChecked(true);
+    if (Frame批量抽取->batchStartable()) Option禁止范围[1]->setChecked(true);
     Command开始->setEnabled(false);
     TimerCreating->start();
     Command确定->setEnabled(true);

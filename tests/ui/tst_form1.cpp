@@ -450,7 +450,7 @@ private slots:
         QFETCH(int, top);
         // Checked before the first view is set (the advanced view would maximise the window).
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(commandLine));
         QCOMPARE(form.pos(), QPoint(left, top));
     }
@@ -466,7 +466,7 @@ private slots:
     void farCommandLinePositionsStayOnTheScreen() {
         QFETCH(QString, commandLine);
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(commandLine));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(form.x() + form.width() >= 800 / 15);
@@ -487,7 +487,7 @@ private slots:
 
     void windowShowsAfterLoad() {
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(QString()));
         QVERIFY(!form.isVisible());
         QTRY_VERIFY(form.isVisible());

@@ -1,10 +1,10 @@
 #include "Form1Fixture.h"
 
+#include "modes/BatchPanel.h"
+#include "modes/QuestionPanel.h"
 #include "platform/office/DocxWriter.h"
 #include "platform/office/ZipArchive.h"
 #include "platform/richtext/Rtf.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("one.docx"), true));
         QCOMPARE(f.draw(), QStringLiteral("7"));
 
-        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel* panel = f.questions();
         QCOMPARE(panel->Text题目信息[0]->text(), QStringLiteral("7"));
         QCOMPARE(panel->Text题目信息[1]->text(), QStringLiteral("5"));
         QCOMPARE(panel->Text题目信息[2]->text(), QStringLiteral("30"));
@@ -144,7 +144,7 @@ private slots:
         else
             f.form->Option抽取方式_Click(switchTo);
 
-        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel* panel = f.questions();
         for (QTextEdit* box : panel->RichTextBox题目信息)
             QVERIFY(box->toPlainText().isEmpty());
         QVERIFY(!panel->RichTextBox题目信息[2]->isVisibleTo(f.form.get()));
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!panel->Timer答题计时->isActive());
         if (switchTo < 0) return;
         QVERIFY(!panel->isVisibleTo(f.form.get()));
-        QVERIFY(f.form->Frame批量抽取->isVisibleTo(f.form.get()));
+        QVERIFY(f.batch()->isVisibleTo(f.form.get()));
         // Publishing outside the question mode shows no answer area over the lists.
         f.form->menu_公布答案->trigger();
         QVERIFY(!panel->Frame正确答案及解析->isVisibleTo(f.form.get()));

@@ -3,7 +3,7 @@
 #include "WriteLimit.h"
 #include "core/LockPassword.h"
 #include "core/TextFiles.h"
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -215,7 +215,7 @@ private slots:
         for (int i = 0; i < f.form->Combo项目->count(); ++i)
             names << f.form->Combo项目->itemText(i);
         QCOMPARE(names, projectsAfter);
-        if (mainSettings) QCOMPARE(f.form->Frame批量抽取->Text要出多少个号码->text(), QStringLiteral("5"));
+        if (mainSettings) QCOMPARE(f.batch()->Text要出多少个号码->text(), QStringLiteral("5"));
     }
 
     // A disk that fills up during the exit: every file saved before stays as it was, the draws stay

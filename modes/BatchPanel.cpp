@@ -1,7 +1,8 @@
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 
 #include "core/CandidateList.h"
 #include "core/FileNames.h"
+#include "core/MainSettings.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "ui/Form1.h"
@@ -26,9 +27,12 @@
 #include <algorithm>
 #include <climits>
 
-namespace ui {
+namespace modes {
 
 using core::MsgIcon;
+using ui::FindListItem;
+using ui::Named;
+using ui::SelectListItem;
 
 namespace {
 
@@ -46,9 +50,9 @@ QString Now() {
 
 } // namespace
 
-BatchPanel::BatchPanel(Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
+BatchPanel::BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
                        QWidget* parent)
-    : QFrame(parent), form_(form), state_(state), dialogs_(dialogs), rng_(rng) {
+    : ui::BatchSlot(parent), form_(form), state_(state), dialogs_(dialogs), rng_(rng) {
     setObjectName(QStringLiteral("Frame批量抽取"));
     // Tight margins: the whole advanced view fits a 1024 x 768 screen.
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
@@ -333,6 +337,27 @@ void BatchPanel::Option批量抽取的方式_Click(int index) {
     }
 }
 
+int BatchPanel::batchMethod() const {
+    return Option批量抽取的方式[1]->isChecked() ? 1 : 0;
+}
+
+bool BatchPanel::batchStartable() const {
+    return Command开始批量抽取->isEnabled();
+}
+
+void BatchPanel::storeSettings(core::MainSettings& s) const {
+    s.DrawCount = Text要出多少个号码->text();
+    s.PerRow = Text每行放多少个号码->text();
+    s.IntervalOption = ui::CheckedIndex(Option时间间隔);
+}
+
+void BatchPanel::restoreSettings(const core::MainSettings& s) {
+    const int n = s.linesRead;
+    if (n >= 1) Text要出多少个号码->setText(s.DrawCount);
+    if (n >= 2) Text每行放多少个号码->setText(s.PerRow);
+    if (n >= 3 && s.IntervalOption >= 0 && s.IntervalOption < 5) Option时间间隔[s.IntervalOption]->setChecked(true);
+}
+
 void BatchPanel::Combo多组复合中的组选择_Click(int index) {
     const QString chosen = Combo多组复合中的组选择[index]->currentText();
     for (int i = 0; i < 10; ++i)
@@ -524,4 +549,4 @@ void BatchPanel::Command打印批量抽取结果_Click() {
     form_.menu_打印历史记录_Click();
 }
 
-} // namespace ui
+} // namespace modes

@@ -1,5 +1,5 @@
 #include "Form1Fixture.h"
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,15 +18,15 @@ using core::MsgResult;
 namespace {
 
 // The result text with its times replaced, lines as the saved file has them.
-QString Shape(const ui::BatchPanel* p) {
+QString Shape(const modes::BatchPanel* p) {
     QString t = p->Text高级结果->toPlainText();
     t.replace(QRegularExpression(QStringLiteral("\\d{4}/\\d+/\\d+ \\d+:\\d\\d:\\d\\d")), QStringLiteral("T"));
     return t;
 }
 
 struct BatchFixture : Fixture {
-    ui::BatchPanel* batch;
-    BatchFixture() : batch(form->Frame批量抽取) {
+    modes::BatchPanel* batch;
+    BatchFixture() : batch(Fixture::batch()) {
         form->Option抽取方式_Click(0);
         batch->Option时间间隔[4]->setChecked(true); // instant: nothing rolls, no waiting
     }
@@ -323,7 +323,7 @@ private slots:
             QString::fromUtf8(f.folder.read(QStringLiteral("DuoPiChiSet.dat"))).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 31); // 30 lines, each ended by CR LF
         QCOMPARE(lines.mid(9, 3), (QStringList{"1", "特等奖", "15"}));
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.Fixture::batch();
         QVERIFY(batch->Check选取抽取批次[3]->isChecked());
         QCOMPARE(batch->Text各批次名称[3]->text(), QStringLiteral("特等奖"));
         QCOMPARE(batch->Text多组复合中每组的数量[9]->text(), QStringLiteral("7"));
@@ -337,7 +337,7 @@ private slots:
         f.batch->Option批量抽取的方式_Click(1); // its own row of options: the interval stays
         QVERIFY(f.batch->Option时间间隔[2]->isChecked());
         f.restart();
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.Fixture::batch();
         QCOMPARE(batch->Text要出多少个号码->text(), QStringLiteral("7"));
         QCOMPARE(batch->Text每行放多少个号码->text(), QStringLiteral("4"));
         QVERIFY(batch->Option时间间隔[2]->isChecked());
@@ -348,8 +348,8 @@ private slots:
         f.folder.write(QStringLiteral("FuHeSet.dat"), "1\r\n甲.txt\r\n3\r\n0\r\n");
         f.load();
         QCOMPARE(f.dialogs.texts(), QStringList{"在读取复合抽取的设置时遇到错误！\r\n9下标越界"});
-        QVERIFY(f.form->Frame批量抽取->Check多组复合选择[0]->isChecked());
-        QCOMPARE(f.form->Frame批量抽取->Combo多组复合中的组选择[0]->currentText(), QStringLiteral("甲.txt"));
+        QVERIFY(f.batch()->Check多组复合选择[0]->isChecked());
+        QCOMPARE(f.batch()->Combo多组复合中的组选择[0]->currentText(), QStringLiteral("甲.txt"));
     }
 
     void recordList() {
