@@ -16,6 +16,8 @@ struct HistoryRecord {
     QString Result;
     // This draw put Result into the block list, or the excluded numbers, so undo takes it back.
     bool AddedExclusion = false;
+    // This draw took its entry out of the candidate list, so undo puts that entry back.
+    bool RemovedCandidate = false;
 };
 
 // Pads with blanks or cuts to the width, in characters (a surrogate pair is one).
