@@ -14,7 +14,8 @@ bool DrawSession::isLocked() const {
 }
 
 DrawRefusal DrawSession::startRefusal(DrawCaller caller) const {
-    if (isLocked()) return DrawRefusal::Locked;
+    // The lock keeps the result on display: a draw may only fill an empty display.
+    if (isLocked() && showsResult_) return DrawRefusal::Locked;
     if (runOwned_ && caller != DrawCaller::Batch) return DrawRefusal::BatchOwns;
     if (rolling_) return DrawRefusal::Rolling;
     if (candidates_.isEmpty()) return DrawRefusal::Empty;
@@ -49,6 +50,7 @@ DrawRefusal DrawSession::confirm(DrawCaller caller) {
     if (!rolling_) return DrawRefusal::NotRolling;
     if (runOwned_ && caller != DrawCaller::Batch) return DrawRefusal::BatchOwns;
     rolling_ = false;
+    showsResult_ = true;
     const QString result = state_.CurrentDrawText;
     const DrawRules rules = context_ ? context_->drawRules() : DrawRules{};
     // In this order, and undone in the reverse: the excluded numbers rebuild the list.
@@ -65,6 +67,7 @@ DrawRefusal DrawSession::confirm(DrawCaller caller) {
 }
 
 void DrawSession::stop() {
+    showsResult_ = false;
     if (!rolling_) return;
     rolling_ = false;
     emit stopped();
@@ -86,10 +89,12 @@ void DrawSession::undo() {
     if (last.RemovedCandidate) candidates_.append(last.Result);
     if (last.AddedExclusion && rules.mode == 0 && context_) context_->removeExcludedNumber(last.Result);
     state_.History.removeLast();
+    showsResult_ = false;
     emit undone(last);
 }
 
 bool DrawSession::beginRun() {
+    // A run would replace what is on display many times over: never while locked.
     if (isLocked() || runOwned_) return false;
     runOwned_ = true;
     shortfalls_.clear();

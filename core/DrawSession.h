@@ -59,6 +59,8 @@ public:
 
     bool isRolling() const { return rolling_; }
     bool isLocked() const;
+    // A confirmed result is on display; while locked it may not be replaced.
+    bool showsResult() const { return showsResult_; }
     bool batchOwns() const { return runOwned_; }
 
     DrawRefusal start(DrawCaller caller);
@@ -67,7 +69,7 @@ public:
     DrawRefusal confirm(DrawCaller caller);
     // Picks and confirms at once, without a roll.
     DrawRefusal drawAtOnce(DrawCaller caller);
-    // Ends a roll without a result (a reset, the window closing).
+    // Ends a roll, and clears the display, without a result (a reset, the window closing).
     void stop();
 
     // Whether the last record can be undone now, and by what it is refused.
@@ -99,6 +101,7 @@ private:
     DrawContext* context_ = nullptr;
     CandidateList candidates_;
     bool rolling_ = false;
+    bool showsResult_ = false;
     bool runOwned_ = false;
     QString groupName_;
     int groupAsked_ = 0;

@@ -1,6 +1,7 @@
 #include "modes/BatchPanel.h"
 
 #include "core/CandidateList.h"
+#include "core/DrawSession.h"
 #include "core/FileNames.h"
 #include "core/MainSettings.h"
 #include "core/NumberText.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <climits>
@@ -214,22 +216,20 @@ void BatchPanel::keepPendingRecords() {
 }
 
 std::optional<QString> BatchPanel::DrawAfterCountdown(int seconds) {
-    if (seconds != 0) {
-        form_.Command开始_Click();
-        Label批量本此剩余时间->setText(QString::number(seconds));
-        for (int c = 1; c <= seconds && !form_.DrawStopped; ++c) {
-            form_.Delay(1);
-            Label批量本此剩余时间->setText(QString::number(seconds - c));
-        }
-        // The exit routine has saved the run: a result confirmed now would be in no history.
-        if (form_.isExiting()) return std::nullopt;
-    } else {
-        form_.DrawStopped = false;
-        state_.CurrentDrawText = form_.PickRandomCandidate().value_or(state_.CurrentDrawText);
-        form_.Label结果->setText(core::ShownText(state_.CurrentDrawText));
-        form_.Label结果2->setText(form_.Label结果->text());
+    core::DrawSession& session = form_.session();
+    if (seconds == 0) {
+        if (form_.isExiting() || session.drawAtOnce(core::DrawCaller::Batch) != core::DrawRefusal::None)
+            return std::nullopt;
+        return state_.CurrentDrawText;
     }
-    form_.Command确定_Click();
+    if (form_.isExiting() || session.start(core::DrawCaller::Batch) != core::DrawRefusal::None) return std::nullopt;
+    Label批量本此剩余时间->setText(QString::number(seconds));
+    for (int c = 1; c <= seconds && session.isRolling(); ++c) {
+        form_.Delay(1);
+        Label批量本此剩余时间->setText(QString::number(seconds - c));
+    }
+    // The exit routine has saved the run, or a reset ended the roll: a result confirmed now would be in no history.
+    if (!form_.confirmDraw(core::DrawCaller::Batch)) return std::nullopt;
     return state_.CurrentDrawText;
 }
 
@@ -280,16 +280,17 @@ void BatchPanel::RunBatchDraw() {
 }
 
 void BatchPanel::showRunning(bool running) {
-    // While a batch runs, the draw buttons are its own and the result commands wait.
+    // While a batch runs, the result commands wait.
     for (QPushButton* b : {Command开始批量抽取, Command复制结果, Command另存, Command打印批量抽取结果})
         b->setEnabled(!running);
     Label批量抽取提示->setVisible(running);
-    form_.Command开始->setVisible(!running);
-    form_.Command确定->setVisible(!running);
     Label批量本此剩余时间->clear();
 }
 
 void BatchPanel::Command开始批量抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     const int n = Rounded(Text要出多少个号码->text());
     const int perRow = Rounded(Text每行放多少个号码->text());
     if (n < 1 || perRow < 1) {
@@ -366,6 +367,9 @@ void BatchPanel::Combo多组复合中的组选择_Click(int index) {
 }
 
 void BatchPanel::Command开始多次批量抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     int total = 0;
     bool any = false;
     for (int i = 0; i < 10; ++i) {
@@ -402,6 +406,9 @@ void BatchPanel::Command开始多次批量抽取_Click() {
 }
 
 void BatchPanel::Command多组复合抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     QComboBox* source = groupSource();
     QList<int> rows;
     for (int i = 0; i < 10; ++i) {

@@ -45,13 +45,14 @@ QAction* NamedAction(QMenu* menu, const QString& caption, const QString& name) {
 
 Form1::Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
              QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs), rng_(rng), windowFrame_(platform::WindowFrameRect),
-      statusPopup_(new Form状态提示(this)) {
+    : QMainWindow(parent), state_(state), dialogs_(dialogs), rng_(rng), session_(state, rng),
+      windowFrame_(platform::WindowFrameRect), statusPopup_(new Form状态提示(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(core::kAppTitle);
     buildControls(panels);
     buildMenus();
     connectHandlers();
+    connectSession();
     resize(1000, 700);
 }
 
@@ -529,8 +530,7 @@ void Form1::CommandExit_Click() {
     Frame批量抽取->SaveMultiBatchSettings();
     Frame批量抽取->SaveCompositeSettings();
     if (state_.Options.DeleteHistoryWhenExit) ClearHistoryRecords(false);
-    DrawStopped = true;
-    TimerCreating->stop();
+    session_.stop();
     stopSound(QStringLiteral("Working"));
     CloseWordDocument();
     exiting_ = true;
@@ -542,7 +542,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     // Every way of closing goes through the exit routine; its own close() is
     // swallowed while this one runs, so this close is the one that ends.
     if (!exiting_) {
-        DrawStopped = true;
+        session_.stop();
         CommandExit_Click();
     }
     event->setAccepted(exiting_);

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/CandidateList.h"
 #include "core/Dialogs.h"
+#include "core/DrawSession.h"
 #include "core/MainSettings.h"
 #include "core/NumberProjects.h"
 #include "core/QuestionBank.h"
@@ -46,7 +47,8 @@ struct PanelMakers {
 
 // The main window. It owns the controls and their handlers, named as the
 // program's documents name them; each handler delegates to the core objects.
-class Form1 : public QMainWindow {
+// It shows what its draw session reports and keeps the exclusions a draw makes.
+class Form1 : public QMainWindow, private core::DrawContext {
 public:
     Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
           QWidget* parent = nullptr);
@@ -67,8 +69,12 @@ public:
     void Command开始_Click();
     void Command确定_Click();
     void TimerCreating_Timer();
-    std::optional<QString> PickRandomCandidate();
     void menu_撤消_Click();
+    // Start and confirm for whoever asks; false when the draw refused (an empty list is reported).
+    bool startDraw(core::DrawCaller caller);
+    bool confirmDraw(core::DrawCaller caller);
+    core::DrawSession& session() { return session_; }
+    const core::DrawSession& session() const { return session_; }
 
     // Run history
     void SaveDrawHistory();
@@ -202,8 +208,6 @@ public:
     double LastProjectMax = -1;
     double LastProjectStep = -1;
     QString LastProjectExclude;
-    bool DrawStopped = true;
-    bool RollingTickDone = true;
     QString NameFilePath;
     QString QuestionBankPath;
     QString ExcelImportPath; // the workbook the name import reads
@@ -289,6 +293,19 @@ protected:
 
 private:
     void buildControls(const PanelMakers& panels);
+    void connectSession();
+    // What the session reports, shown.
+    void showRolling();
+    void showPick(const QString& text);
+    void showResult(const QString& result);
+    void showUndone();
+    void showBatchOwner(bool batchOwns);
+    // Where a confirm's exclusions go.
+    core::DrawRules drawRules() const override;
+    void addExcludedNumber(const QString& number) override;
+    void removeExcludedNumber(const QString& number) override;
+    bool addBlockLine(const QString& line) override;
+    void removeBlockLine(const QString& line) override;
     void buildMenus();
     void connectHandlers();
     void placeWindow(const QString& commandLine);
@@ -324,7 +341,8 @@ private:
     core::AppState& state_;
     core::Dialogs& dialogs_;
     QRandomGenerator& rng_;
-    core::CandidateList candidates_;
+    core::DrawSession session_;
+    core::CandidateList& candidates_ = session_.candidates();
     platform::WavePlayer sounds_;
     std::function<void()> endProcess_;
     std::function<void()> abortProcess_;

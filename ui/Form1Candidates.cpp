@@ -38,10 +38,9 @@ QString Form1::modeFolder() const {
 }
 
 void Form1::CommandReset_Click() {
+    session_.stop();
     Command开始->setEnabled(true);
     Command确定->setEnabled(false);
-    TimerCreating->stop();
-    DrawStopped = true;
     Label结果->setText(QStringLiteral("----"));
     Label结果->show();
     Label结果2->hide();

@@ -194,6 +194,20 @@ private slots:
         QCOMPARE(s.session.start(DrawCaller::Key), DrawRefusal::None);
     }
 
+    // Locked with nothing on display, one draw may fill the display; then it stays.
+    void aLockKeepsTheResultOnDisplay() {
+        Session s({"甲", "乙"});
+        s.state.LockState = 1;
+        QVERIFY(!s.session.beginRun());
+        QCOMPARE(s.session.start(DrawCaller::Key), DrawRefusal::None);
+        QCOMPARE(s.session.confirm(DrawCaller::Key), DrawRefusal::None);
+        QVERIFY(s.session.showsResult());
+        QCOMPARE(s.session.start(DrawCaller::Hand), DrawRefusal::Locked);
+        QCOMPARE(s.session.drawAtOnce(DrawCaller::Batch), DrawRefusal::Locked);
+        s.state.LockState = 0;
+        QCOMPARE(s.session.start(DrawCaller::Hand), DrawRefusal::None);
+    }
+
     void aShortGroupSaysHowManyAreMissing() {
         Session s({"a", "b", "c", "d", "e"});
         s.context.rules.excludeDrawn = true;
