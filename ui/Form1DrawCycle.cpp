@@ -171,6 +171,8 @@ void Form1::showUndone() {
     Label结果->setText(QStringLiteral("----"));
     Label结果->show();
     Label结果2->hide();
+    // The undone question leaves with its answer and countdown.
+    Frame抽题后的答案解析等公布->clearForStart();
 }
 
 void Form1::showBatchOwner(bool batchOwns) {
