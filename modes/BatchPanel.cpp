@@ -63,6 +63,12 @@ BatchPanel::BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& di
     buildComposite();
     buildRecords();
     Option批量抽取的方式_Click(0);
+    // A locked window keeps its result on display: nothing here may draw or change how draws are made.
+    QList<QWidget*> locked{Command开始批量抽取, Command开始多次批量抽取, Command多组复合抽取};
+    for (QRadioButton* o : Option时间间隔)
+        locked << o;
+    for (QWidget* w : locked)
+        w->setProperty("Tag", QStringLiteral("lock"));
 }
 
 void BatchPanel::buildSingleBatch() {
@@ -269,9 +275,9 @@ void BatchPanel::RunBatchDraw() {
         } else {
             appendResultText(QStringLiteral("  ") + result);
         }
-        const double total = core::LeadingNumber(Text要出多少个号码->text());
-        ProgressBar批量抽取进度->setValue(total > 0 ? int(i / total * 100) : 0);
-        Label批量进度提示->setText(QString::number(i) + u'/' + Text要出多少个号码->text());
+        // The count drawn, as rounded, so that the bar and the label end full.
+        ProgressBar批量抽取进度->setValue(int(i * 100.0 / n));
+        Label批量进度提示->setText(QString::number(i) + u'/' + QString::number(n));
     }
     if (cutShort && rowCount > 0) appendResultText(QStringLiteral("\r\n")); // a batch cut short still ends its row
 
@@ -279,10 +285,30 @@ void BatchPanel::RunBatchDraw() {
     showRunning(false);
 }
 
+void BatchPanel::runGroup(const QString& name) {
+    core::DrawSession& session = form_.session();
+    session.beginGroup(name, Rounded(Text要出多少个号码->text()));
+    RunBatchDraw();
+    // A group with fewer candidates than asked for says so in its record; an interrupted run says so at its end.
+    if (const int missing = session.endGroup(); missing > 0 && !form_.isExiting())
+        appendResultText(QStringLiteral("本组候选不足，少抽 %1 个。\r\n").arg(missing));
+}
+
+void BatchPanel::reportShortfalls() {
+    const QList<core::DrawShortfall>& shortfalls = form_.session().shortfalls();
+    if (shortfalls.isEmpty() || form_.isExiting()) return;
+    QStringList lines;
+    for (const core::DrawShortfall& s : shortfalls)
+        lines << QStringLiteral("%1 少抽 %2 个").arg(s.group).arg(s.missing);
+    dialogs_.message(QStringLiteral("抽取已结束，但有的组候选不足，没有抽满：\r\n") + lines.join(QStringLiteral("\r\n")),
+                     MsgIcon::Exclamation);
+}
+
 void BatchPanel::showRunning(bool running) {
     // While a batch runs, the result commands wait.
-    for (QPushButton* b : {Command开始批量抽取, Command复制结果, Command另存, Command打印批量抽取结果})
+    for (QPushButton* b : {Command复制结果, Command另存, Command打印批量抽取结果})
         b->setEnabled(!running);
+    Command开始批量抽取->setEnabled(!running && !form_.session().isLocked());
     Label批量抽取提示->setVisible(running);
     Label批量本此剩余时间->clear();
 }
@@ -304,8 +330,9 @@ void BatchPanel::Command开始批量抽取_Click() {
     }
     keepPendingRecords();
     Text高级结果->setPlainText(QStringLiteral("开始:") + Now() + u'\n');
-    RunBatchDraw();
+    runGroup(groupSource()->currentText());
     if (!form_.isExiting()) appendResultText(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::Command另存_Click() {
@@ -400,9 +427,10 @@ void BatchPanel::Command开始多次批量抽取_Click() {
         if (!Check选取抽取批次[i]->isChecked()) continue;
         appendResultText(QStringLiteral("\r\n") + Text各批次名称[i]->text() + QStringLiteral("：\r\n"));
         Text要出多少个号码->setText(Text各批次数量[i]->text());
-        RunBatchDraw();
+        runGroup(Text各批次名称[i]->text());
     }
     finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::Command多组复合抽取_Click() {
@@ -436,9 +464,10 @@ void BatchPanel::Command多组复合抽取_Click() {
         form_.DoNotLoadPicList = false;
         appendResultText(QStringLiteral("\r\n从 ") + source->currentText() + QStringLiteral(" 抽出：\r\n"));
         Text要出多少个号码->setText(Text多组复合中每组的数量[i]->text());
-        RunBatchDraw();
+        runGroup(source->currentText());
     }
     finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::finishRecord(const QString& endLine) {

@@ -98,6 +98,10 @@ private:
     QComboBox* groupSource() const;
     void appendResultText(const QString& text);
     void showRunning(bool running);
+    // One batch or group of a run, and the line that says when it ran short.
+    void runGroup(const QString& name);
+    // Tells, as a run ends, which groups had too few candidates.
+    void reportShortfalls();
     void keepPendingRecords();
     // Ends the record of a multi-batch or multi-group draw with the line and saves it, once.
     void finishRecord(const QString& endLine);

@@ -363,8 +363,8 @@ void Form1::buildMenus() {
                        menu增加项目, menu删除当前项目, menu_清空屏蔽列表, menu_设为屏蔽, menu_撤消, menu_重置候选列表,
                        menu_增加文件, menu_删除当前文件})
         a->setProperty("Tag", QStringLiteral("lock"));
-    // Controls that rebuild the list would also clear the result on display.
-    QList<QWidget*> lockedWidgets = {CommandReset, Combo项目, Combo选择姓名文件};
+    // Controls that rebuild the list would also clear the result on display; the exclusion options stay as drawn.
+    QList<QWidget*> lockedWidgets = {CommandReset, Combo项目, Combo选择姓名文件, Check自动排除, Check自动排除已抽2};
     for (QWidget* w : Option抽取方式)
         lockedWidgets << w;
     for (QWidget* w : TextSet)
