@@ -369,10 +369,6 @@ int BatchPanel::batchMethod() const {
     return Option批量抽取的方式[1]->isChecked() ? 1 : 0;
 }
 
-bool BatchPanel::batchStartable() const {
-    return Command开始批量抽取->isEnabled();
-}
-
 void BatchPanel::storeSettings(core::MainSettings& s) const {
     s.DrawCount = Text要出多少个号码->text();
     s.PerRow = Text每行放多少个号码->text();

@@ -52,7 +52,6 @@ public:
     void storeSettings(core::MainSettings& s) const override;
     void restoreSettings(const core::MainSettings& s) override;
     int batchMethod() const override;
-    bool batchStartable() const override;
 
     // Records of the result text
     void SaveAdvancedRecord();

@@ -28,8 +28,6 @@ public:
     // Shows the panel of a batch method and refills the group lists from the current source.
     virtual void Option批量抽取的方式_Click(int index) = 0;
     virtual int batchMethod() const = 0;
-    // True while no batch runs and a single batch may start.
-    virtual bool batchStartable() const = 0;
 };
 
 } // namespace ui
