@@ -25,7 +25,7 @@ namespace modes {
 
 // The batch panel of the advanced view: timed batches, several prize batches
 // from one group, one batch from each of several groups, and the records of
-// their result text. It drives the main window's own Start and Confirm.
+// their result text. Its runs own the main window's draw session while they last.
 class BatchPanel : public ui::BatchSlot {
 public:
     BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
