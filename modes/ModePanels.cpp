@@ -7,7 +7,11 @@ namespace modes {
 
 ui::PanelMakers ModePanels(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng) {
     return {[](ui::Form1& form, QWidget* parent) -> ui::QuestionSlot* {
-                return new QuestionPanel([&form](const QString& sound) { form.playSound(sound); }, parent);
+                auto* panel = new QuestionPanel([&form](const QString& sound) { form.playSound(sound); }, parent);
+                // A new roll or an undo takes the question off the display, with its answer and countdown.
+                QObject::connect(&form.session(), &core::DrawSession::started, panel, &QuestionPanel::clearForStart);
+                QObject::connect(&form.session(), &core::DrawSession::undone, panel, &QuestionPanel::clearForStart);
+                return panel;
             },
             [&state, &dialogs, &rng](ui::Form1& form, QWidget* parent) -> ui::BatchSlot* {
                 return new BatchPanel(form, state, dialogs, rng, parent);

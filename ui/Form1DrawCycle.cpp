@@ -89,7 +89,6 @@ void Form1::showRolling() {
     Label结果->show();
     Timer播放抽取中声音->setInterval(1);
     Timer播放抽取中声音->start();
-    Frame抽题后的答案解析等公布->clearForStart();
 }
 
 void Form1::showPick(const QString& text) {
@@ -171,8 +170,6 @@ void Form1::showUndone() {
     Label结果->setText(QStringLiteral("----"));
     Label结果->show();
     Label结果2->hide();
-    // The undone question leaves with its answer and countdown.
-    Frame抽题后的答案解析等公布->clearForStart();
 }
 
 void Form1::showBatchOwner(bool batchOwns) {
