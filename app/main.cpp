@@ -1,9 +1,10 @@
 #include "core/AppState.h"
+#include "modes/BatchPanel.h"
 #include "modes/FullScreenOpener.h"
+#include "modes/ModePanels.h"
 #include "platform/system/EndSignals.h"
 #include "print/Form打印抽取结果.h"
 #include "print/SystemPrinters.h"
-#include "ui/BatchPanel.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtTranslations.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     core::AppState state;
     state.AppFolder = QCoreApplication::applicationDirPath() + u'/';
     ui::QtDialogs dialogs;
-    ui::Form1 form(state, dialogs, *QRandomGenerator::global());
+    ui::Form1 form(state, dialogs, *QRandomGenerator::global(),
+                   modes::ModePanels(state, dialogs, *QRandomGenerator::global()));
     dialogs.setParent(&form);
     form.setProcessEnd([] { QCoreApplication::exit(0); });
     form.setProcessAbort([] { std::exit(0); });
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
     form.setPrintWindowOpener([&](int printSource) {
         if (!printWindow) {
             printWindow = std::make_unique<print::Form打印抽取结果>(
-                state, dialogs, printers, [&form] { return form.Frame批量抽取->Text高级结果->toPlainText(); }, &form);
+                state, dialogs, printers, [&form] { return modes::BatchPanelOf(form).Text高级结果->toPlainText(); },
+                &form);
             printWindow->setProgramExit([&form] { form.CommandExit_Click(); });
         }
         printWindow->Open(printSource);

@@ -2,6 +2,7 @@
 // main window. Each range runs in a child process so its peak memory is its own.
 #include "OffscreenScreen.h"
 #include "core/AppState.h"
+#include "modes/ModePanels.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 
@@ -38,7 +39,7 @@ int RunRange(const QString& step) {
     state.AppFolder = dir.path() + u'/';
     ui::QtDialogs dialogs;
     QRandomGenerator rng(1);
-    ui::Form1 form(state, dialogs, rng);
+    ui::Form1 form(state, dialogs, rng, modes::ModePanels(state, dialogs, rng));
     form.Form_Load(QString());
     form.TextSet[0]->setText(QStringLiteral("0"));
     form.TextSet[1]->setText(QStringLiteral("10000"));
@@ -68,7 +69,8 @@ int RunStartup(const QElapsedTimer& sinceStart) {
     core::AppState state;
     state.AppFolder = dir.path() + u'/';
     ui::QtDialogs dialogs;
-    ui::Form1 form(state, dialogs, *QRandomGenerator::global());
+    ui::Form1 form(state, dialogs, *QRandomGenerator::global(),
+                   modes::ModePanels(state, dialogs, *QRandomGenerator::global()));
     form.Form_Load(QString());
     while (!form.isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

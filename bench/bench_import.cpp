@@ -4,6 +4,7 @@
 #include "OffscreenScreen.h"
 #include "SampleBank.h"
 #include "core/AppState.h"
+#include "modes/ModePanels.h"
 #include "ui/Form1.h"
 #include "ui/WindowHelpers.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     core::AppState state;
     state.AppFolder = dir.path() + u'/';
     AgreeingDialogs dialogs;
-    ui::Form1 form(state, dialogs, *QRandomGenerator::global());
+    ui::Form1 form(state, dialogs, *QRandomGenerator::global(),
+                   modes::ModePanels(state, dialogs, *QRandomGenerator::global()));
     form.Form_Load(QString());
 
     QDir().mkpath(state.AppFolder + QStringLiteral("题目文件"));

@@ -17,6 +17,8 @@ struct HistoryRecord {
     QString Result;
     // This draw put Result into the block list, or the excluded numbers, so undo takes it back.
     bool AddedExclusion = false;
+    // This draw took its entry out of the candidate list, so undo puts that entry back.
+    bool RemovedCandidate = false;
 };
 
 // The captions of the draw modes in their order (numbers, names, questions), as the Mode field holds them.

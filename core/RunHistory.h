@@ -24,7 +24,11 @@ public:
 
     const HistoryRecord& append(const QString& mode, const QString& source, const QString& result,
                                 const QDateTime& time);
-    void markLastExcluded() { records_.last().AddedExclusion = true; }
+    // What the last draw did beyond its record, for undo.
+    void setLastEffects(bool addedExclusion, bool removedCandidate) {
+        records_.last().AddedExclusion = addedExclusion;
+        records_.last().RemovedCandidate = removedCandidate;
+    }
     void removeLast() { records_.removeLast(); }
     void clear() { records_.clear(); }
 

@@ -1,7 +1,8 @@
 #include "modes/Form抽题时全屏.h"
 
 #include "ui/Form1.h"
-#include "ui/QuestionPanel.h"
+#include "modes/ModePanels.h"
+#include "modes/QuestionPanel.h"
 #include "ui/WindowHelpers.h"
 
 #include <QFrame>
@@ -105,7 +106,7 @@ Form抽题时全屏::Form抽题时全屏(ui::Form1& form, const core::AppState& 
     Label答题剩余时间->setAlignment(Qt::AlignCenter);
 
     // Copied on the next refresh tick; a bank's question is too large to copy every 40 ms.
-    const ui::QuestionPanel& panel = *form_.Frame抽题后的答案解析等公布;
+    const QuestionPanel& panel = QuestionPanelOf(form_);
     for (int i = 0; i < 3; ++i)
         connect(panel.RichTextBox题目信息[i], &QTextEdit::textChanged, this, [this, i] { stale_[i] = true; });
 }
@@ -130,7 +131,7 @@ void Form抽题时全屏::placeContent() {
 }
 
 void Form抽题时全屏::refreshContent() {
-    const ui::QuestionPanel& panel = *form_.Frame抽题后的答案解析等公布;
+    const QuestionPanel& panel = QuestionPanelOf(form_);
     RichTextBox题目信息[2]->setVisible(!panel.RichTextBox题目信息[2]->isHidden());
     Frame正确答案及解析->setVisible(!panel.Frame正确答案及解析->isHidden());
     Frame正确答案及解析->layout()->activate(); // the boxes have their sizes before the text is fitted

@@ -188,12 +188,11 @@ void FullScreenWindow::Picture用于响应按键_KeyPress(quint16 code) {
     const core::RunHistory& history = state_.History;
     switch (code) {
     case 32:
-        if (form_.Command开始->isEnabled()) {
-            form_.Command开始_Click();
-        } else if (form_.Command确定->isEnabled()) {
-            form_.Command确定_Click();
-            if (history.count() > 0) prependHistory(core::RunHistory::formatLine(history.last()));
-        }
+        // A batch owns its draws: the key neither starts nor confirms one of them.
+        if (!form_.session().isRolling())
+            form_.startDraw(core::DrawCaller::Key);
+        else if (form_.confirmDraw(core::DrawCaller::Key) && history.count() > 0)
+            prependHistory(core::RunHistory::formatLine(history.last()));
         break;
     case 26: {
         const qint32 n = history.count();

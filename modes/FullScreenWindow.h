@@ -16,8 +16,8 @@ class Form1;
 namespace modes {
 
 // What both full-screen windows share. They draw nothing of their own: their
-// timers copy the main window's result display, and the operator's keys go to
-// the main window's public handlers, so one draw cycle serves both windows.
+// timers copy the main window's result display, and the operator's keys drive
+// the main window's draw session, so one draw serves both windows.
 class FullScreenWindow : public QWidget {
 public:
     // Captions, font and colour of the result labels.

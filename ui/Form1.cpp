@@ -4,9 +4,9 @@
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "platform/system/WindowSearch.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 #include "ui/Form状态提示.h"
-#include "ui/QuestionPanel.h"
+#include "ui/QuestionSlot.h"
 #include "ui/WindowHelpers.h"
 
 #include <QApplication>
@@ -45,18 +45,20 @@ QAction* NamedAction(QMenu* menu, const QString& caption, const QString& name) {
 
 } // namespace
 
-Form1::Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs), rng_(rng), windowFrame_(platform::WindowFrameRect),
-      statusPopup_(new Form状态提示(this)) {
+Form1::Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
+             QWidget* parent)
+    : QMainWindow(parent), state_(state), dialogs_(dialogs), rng_(rng), session_(state, rng),
+      windowFrame_(platform::WindowFrameRect), statusPopup_(new Form状态提示(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(core::kAppTitle);
-    buildControls();
+    buildControls(panels);
     buildMenus();
     connectHandlers();
+    connectSession();
     resize(1000, 700);
 }
 
-void Form1::buildControls() {
+void Form1::buildControls(const PanelMakers& panels) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     // Tight margins: the whole advanced view fits a 1024 x 768 screen.
@@ -229,18 +231,18 @@ void Form1::buildControls() {
     Frame抽取姓名->hide();
     left->addWidget(Frame抽取姓名);
 
-    Frame抽题后的答案解析等公布 = new QuestionPanel([this](const QString& sound) { playSound(sound); }, lower);
+    Frame抽题后的答案解析等公布 = panels.question(*this, lower);
     Frame抽题后的答案解析等公布->hide();
     left->addWidget(Frame抽题后的答案解析等公布);
     // The question shows in the display in place of the result.
-    stack->addWidget(Frame抽题后的答案解析等公布->RichTextBox题目信息[2], 0, 0);
+    stack->addWidget(Frame抽题后的答案解析等公布->questionBox(), 0, 0);
 
     Check自动排除已抽2 = Named(new QCheckBox(QStringLiteral("排除已抽中的（加入屏蔽列表）"), lower),
                                QStringLiteral("Check自动排除已抽2"));
     left->addWidget(Check自动排除已抽2);
     left->addStretch();
 
-    Frame批量抽取 = new BatchPanel(*this, state_, dialogs_, rng_, lower);
+    Frame批量抽取 = panels.batch(*this, lower);
     lowerRow->addWidget(Frame批量抽取, 1);
 
     auto* right = new QGridLayout;
@@ -256,7 +258,7 @@ void Form1::buildControls() {
     RichTextBox屏蔽列表 = Named(new QTextEdit(lower), QStringLiteral("RichTextBox屏蔽列表"));
     RichTextBox屏蔽列表->setAcceptRichText(true);
     right->addWidget(RichTextBox屏蔽列表, 1, 1);
-    right->addWidget(Frame抽题后的答案解析等公布->Frame正确答案及解析, 2, 0, 1, 2);
+    right->addWidget(Frame抽题后的答案解析等公布->answerArea(), 2, 0, 1, 2);
 
     TimerCreating = Named(new QTimer(this), QStringLiteral("TimerCreating"));
     TimerCreating->setInterval(40);
@@ -365,8 +367,8 @@ void Form1::buildMenus() {
                        menu增加项目, menu删除当前项目, menu_清空屏蔽列表, menu_设为屏蔽, menu_撤消, menu_重置候选列表,
                        menu_增加文件, menu_删除当前文件})
         a->setProperty("Tag", QStringLiteral("lock"));
-    // Controls that rebuild the list would also clear the result on display.
-    QList<QWidget*> lockedWidgets = {CommandReset, Combo项目, Combo选择姓名文件};
+    // Controls that rebuild the list would also clear the result on display; the exclusion options stay as drawn.
+    QList<QWidget*> lockedWidgets = {CommandReset, Combo项目, Combo选择姓名文件, Check自动排除, Check自动排除已抽2};
     for (QWidget* w : Option抽取方式)
         lockedWidgets << w;
     for (QWidget* w : TextSet)
@@ -533,8 +535,7 @@ void Form1::CommandExit_Click() {
     Frame批量抽取->SaveMultiBatchSettings();
     Frame批量抽取->SaveCompositeSettings();
     if (state_.Options.DeleteHistoryWhenExit) ClearHistoryRecords(false);
-    DrawStopped = true;
-    TimerCreating->stop();
+    session_.stop();
     stopSound(QStringLiteral("Working"));
     CloseWordDocument();
     exiting_ = true;
@@ -546,7 +547,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     // Every way of closing goes through the exit routine; its own close() is
     // swallowed while this one runs, so this close is the one that ends.
     if (!exiting_) {
-        DrawStopped = true;
+        session_.stop();
         CommandExit_Click();
     }
     event->setAccepted(exiting_);

@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/CandidateList.h"
 #include "core/Dialogs.h"
+#include "core/DrawSession.h"
 #include "core/MainSettings.h"
 #include "core/NumberProjects.h"
 #include "core/QuestionBank.h"
@@ -34,11 +35,23 @@ class QToolButton;
 
 namespace ui {
 
+class BatchSlot;
+class Form1;
+class QuestionSlot;
+
+// The batch and question panels, which the draw modes plug into the window as it builds its controls.
+struct PanelMakers {
+    std::function<QuestionSlot*(Form1& form, QWidget* parent)> question;
+    std::function<BatchSlot*(Form1& form, QWidget* parent)> batch;
+};
+
 // The main window. It owns the controls and their handlers, named as the
 // program's documents name them; each handler delegates to the core objects.
-class Form1 : public QMainWindow {
+// It shows what its draw session reports and keeps the exclusions a draw makes.
+class Form1 : public QMainWindow, private core::DrawContext {
 public:
-    Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, QWidget* parent = nullptr);
+    Form1(core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng, const PanelMakers& panels,
+          QWidget* parent = nullptr);
 
     // Called when the exit routine ends the process.
     void setProcessEnd(std::function<void()> end) { endProcess_ = std::move(end); }
@@ -56,8 +69,12 @@ public:
     void Command开始_Click();
     void Command确定_Click();
     void TimerCreating_Timer();
-    std::optional<QString> PickRandomCandidate();
     void menu_撤消_Click();
+    // Start and confirm for whoever asks; false when the draw refused (an empty list is reported).
+    bool startDraw(core::DrawCaller caller);
+    bool confirmDraw(core::DrawCaller caller);
+    core::DrawSession& session() { return session_; }
+    const core::DrawSession& session() const { return session_; }
 
     // Run history
     void SaveDrawHistory();
@@ -191,17 +208,15 @@ public:
     double LastProjectMax = -1;
     double LastProjectStep = -1;
     QString LastProjectExclude;
-    bool DrawStopped = true;
-    bool RollingTickDone = true;
     QString NameFilePath;
     QString QuestionBankPath;
     QString ExcelImportPath; // the workbook the name import reads
     bool CurHasLoadedPicList = false;
     bool DoNotLoadPicList = false;
-    int BaseDisplayHeight = 0; // twips
-    int DisplayHeight = 0;     // twips, the largest step of the chosen height the view has room for
+    int BaseDisplayHeight = 0;   // twips
+    int DisplayHeight = 0;       // twips, the largest step of the chosen height the view has room for
     int ChosenDisplayHeight = 0; // twips, what the user asked for; kept in the settings
-    int BaseGripHeight = 0;    // twips
+    int BaseGripHeight = 0;      // twips
     qint64 StartScreenWidth = 0;
 
     // Controls
@@ -240,8 +255,8 @@ public:
     QToolButton* Image全屏;
     QAction* menu_全屏模式;
     QAction* menu_全屏;
-    class QuestionPanel* Frame抽题后的答案解析等公布;
-    class BatchPanel* Frame批量抽取;
+    QuestionSlot* Frame抽题后的答案解析等公布;
+    BatchSlot* Frame批量抽取;
     QListView* List抽我;
     QTextEdit* RichTextBox屏蔽列表;
     QTimer* TimerCreating;
@@ -277,7 +292,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    void buildControls(const PanelMakers& panels);
+    void connectSession();
+    // What the session reports, shown.
+    void showRolling();
+    void showPick(const QString& text);
+    void showResult(const QString& result);
+    void showUndone();
+    void showBatchOwner(bool batchOwns);
+    // Where a confirm's exclusions go.
+    core::DrawRules drawRules() const override;
+    void addExcludedNumber(const QString& number) override;
+    void removeExcludedNumber(const QString& number) override;
+    bool addBlockLine(const QString& line) override;
+    void removeBlockLine(const QString& line) override;
     void buildMenus();
     void connectHandlers();
     void placeWindow(const QString& commandLine);
@@ -313,7 +341,8 @@ private:
     core::AppState& state_;
     core::Dialogs& dialogs_;
     QRandomGenerator& rng_;
-    core::CandidateList candidates_;
+    core::DrawSession session_;
+    core::CandidateList& candidates_ = session_.candidates();
     platform::WavePlayer sounds_;
     std::function<void()> endProcess_;
     std::function<void()> abortProcess_;

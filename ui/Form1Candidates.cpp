@@ -4,8 +4,8 @@
 #include "core/FileNames.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
+#include "ui/BatchSlot.h"
+#include "ui/QuestionSlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,10 +38,9 @@ QString Form1::modeFolder() const {
 }
 
 void Form1::CommandReset_Click() {
+    session_.stop();
     Command开始->setEnabled(true);
     Command确定->setEnabled(false);
-    TimerCreating->stop();
-    DrawStopped = true;
     Label结果->setText(QStringLiteral("----"));
     Label结果->show();
     Label结果2->hide();

@@ -2,10 +2,11 @@
 
 #include "core/CandidateList.h"
 #include "core/CandidateSources.h"
+#include "core/DrawSession.h"
 #include "core/FileNames.h"
 #include "core/Masking.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
+#include "ui/BatchSlot.h"
+#include "ui/QuestionSlot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,110 +45,137 @@ bool Form1::warnIfNoCandidates() {
     return true;
 }
 
+void Form1::connectSession() {
+    session_.setContext(this);
+    connect(&session_, &core::DrawSession::started, this, &Form1::showRolling);
+    connect(&session_, &core::DrawSession::picked, this, &Form1::showPick);
+    connect(&session_, &core::DrawSession::confirmed, this, &Form1::showResult);
+    connect(&session_, &core::DrawSession::undone, this, &Form1::showUndone);
+    connect(&session_, &core::DrawSession::stopped, TimerCreating, &QTimer::stop);
+    connect(&session_, &core::DrawSession::ownerChanged, this, &Form1::showBatchOwner);
+}
+
+bool Form1::startDraw(core::DrawCaller caller) {
+    if (exiting_) return false; // the run is saved: nothing draws any more
+    const core::DrawRefusal refusal = session_.start(caller);
+    if (refusal == core::DrawRefusal::Empty) warnIfNoCandidates();
+    return refusal == core::DrawRefusal::None;
+}
+
+bool Form1::confirmDraw(core::DrawCaller caller) {
+    if (exiting_) return false; // a record now would be in no history file
+    return session_.confirm(caller) == core::DrawRefusal::None;
+}
+
 void Form1::Command开始_Click() {
-    if (exiting_) return; // the run is saved: nothing draws any more
-    if (warnIfNoCandidates()) return;
-    if (Frame批量抽取->Command开始批量抽取->isEnabled()) Option禁止范围[1]->setChecked(true);
+    startDraw(core::DrawCaller::Hand);
+}
+
+void Form1::Command确定_Click() {
+    confirmDraw(core::DrawCaller::Hand);
+}
+
+void Form1::TimerCreating_Timer() {
+    session_.tick();
+}
+
+void Form1::showRolling() {
+    if (!session_.batchOwns()) Option禁止范围[1]->setChecked(true);
     Command开始->setEnabled(false);
     TimerCreating->start();
     Command确定->setEnabled(true);
     Command确定->setFocus();
-    DrawStopped = false;
     Label结果2->hide();
     Label结果->show();
-    // Pick at once, so that a Stop before the first tick cannot confirm the previous result.
-    TimerCreating_Timer();
     Timer播放抽取中声音->setInterval(1);
     Timer播放抽取中声音->start();
-    Frame抽题后的答案解析等公布->clearForStart();
 }
 
-void Form1::TimerCreating_Timer() {
-    RollingTickDone = false;
-    if (const auto picked = PickRandomCandidate()) {
-        state_.CurrentDrawText = *picked;
-        const core::GeneralOptions& o = state_.Options;
-        // A very long candidate is masked as it is shown: the masking of its whole text would stall every tick.
-        const QString shown = core::ShownText(*picked);
-        Label结果->setText(o.RandomFlashing
-                               ? core::MaskText(shown, o.RandomFlashingStyle, o.RandomFlashing_Wei_1,
-                                                o.RandomFlashing_Wei_2, o.RandomFlashing_Wei_3, o.RandomFlashing_Wei_4,
-                                                o.RandomFlashing_CharStyle, o.RandomFlashing_MyChar, rng_)
-                               : shown);
-    }
-    RollingTickDone = true;
+void Form1::showPick(const QString& text) {
+    const core::GeneralOptions& o = state_.Options;
+    // A very long candidate is masked as it is shown: the masking of its whole text would stall every tick.
+    const QString shown = core::ShownText(text);
+    Label结果->setText(o.RandomFlashing
+                           ? core::MaskText(shown, o.RandomFlashingStyle, o.RandomFlashing_Wei_1,
+                                            o.RandomFlashing_Wei_2, o.RandomFlashing_Wei_3, o.RandomFlashing_Wei_4,
+                                            o.RandomFlashing_CharStyle, o.RandomFlashing_MyChar, rng_)
+                           : shown);
 }
 
-std::optional<QString> Form1::PickRandomCandidate() {
-    if (DrawStopped || candidates_.isEmpty()) return std::nullopt;
-    return candidates_.pick(rng_);
-}
-
-void Form1::Command确定_Click() {
-    if (exiting_) return; // a record now would be in no history file
+void Form1::showResult(const QString& result) {
     Command确定->setEnabled(false);
-    DrawStopped = true;
     TimerCreating->stop();
-
-    const QString result = state_.CurrentDrawText;
     Label结果->setText(core::ShownText(result));
     Label结果2->setText(Label结果->text());
     Label结果2->show();
     Label结果->hide();
 
-    const int mode = drawMode();
-    const bool numbersExclude = mode == 0 && Check自动排除->isChecked();
-    if (numbersExclude) {
-        const QString excluded = TextSet[3]->text();
-        TextSet[3]->setText(excluded.isEmpty() ? result : excluded + u' ' + result);
-        TextSet_Change(3, true); // counts as the user's: the chosen project keeps the exclusion
-    }
-    if (Check自动排除已抽2->isChecked() || numbersExclude) candidates_.removeFirst(result);
-
-    state_.History.append(currentModeCaption(), currentSource(), result, QDateTime::currentDateTime());
-    if (numbersExclude) state_.History.markLastExcluded();
-
-    if (!menu锁定->isChecked()) Command开始->setEnabled(true);
+    if (!session_.isLocked()) Command开始->setEnabled(true);
     Timer播放抽取中声音->stop();
     stopSound(QStringLiteral("Working"));
     playSound(QStringLiteral("OK"));
 
-    if (mode == 2) {
+    if (drawMode() == 2) {
         const core::QuestionItem* question = Questions.LookUpQuestion(result);
         if (!question) message(QStringLiteral("没找到：") + result, MsgIcon::Critical);
         Frame抽题后的答案解析等公布->showQuestion(result, question);
     }
-    if (mode != 0 && Check自动排除已抽2->isChecked() && appendToBlockList(result, kDrawnColor))
-        state_.History.markLastExcluded();
+}
+
+core::DrawRules Form1::drawRules() const {
+    return {drawMode(), currentModeCaption(), currentSource(), Check自动排除->isChecked(),
+            Check自动排除已抽2->isChecked()};
+}
+
+void Form1::addExcludedNumber(const QString& number) {
+    const QString excluded = TextSet[3]->text();
+    TextSet[3]->setText(excluded.isEmpty() ? number : excluded + u' ' + number);
+    TextSet_Change(3, true); // counts as the user's: the chosen project keeps the exclusion
+}
+
+void Form1::removeExcludedNumber(const QString& number) {
+    // Else the next reset would take the number out again and the undo would be lost.
+    TextSet[3]->setText(core::WithoutLastToken(TextSet[3]->text(), number));
+    TextSet_Change(3, true);
+}
+
+bool Form1::addBlockLine(const QString& line) {
+    return appendToBlockList(line, kDrawnColor);
+}
+
+void Form1::removeBlockLine(const QString& line) {
+    removeLastBlockLine(line, kDrawnColor);
 }
 
 void Form1::menu_撤消_Click() {
-    core::RunHistory& history = state_.History;
-    if (history.count() == 0) {
+    switch (session_.undoRefusal()) {
+    case core::DrawRefusal::None:
+        break;
+    case core::DrawRefusal::NoRecord:
         message(QStringLiteral("本次抽取还没有记录可以被撤消。"), MsgIcon::Critical);
         return;
+    default:
+        return;
     }
-    if (!history.lastMatches(currentModeCaption(), currentSource())) return;
-    const core::HistoryRecord& last = history.last();
+    const core::HistoryRecord& last = state_.History.last();
     const QString question = QStringLiteral("真的要撤消") + core::GeneralDateTime(last.Time) +
                              QStringLiteral("抽取的 ") + core::ShownText(last.Result) + QStringLiteral(" 吗？");
     if (message(question, MsgIcon::Exclamation, core::MsgButtons::OKCancel, core::MsgResult::Cancel) !=
         core::MsgResult::OK)
         return;
-    const QString result = core::TrimTrailingBlanks(last.Result);
-    const QString excluded = last.AddedExclusion ? last.Result : QString();
-    if (candidates_.indexOf(result) < 0) candidates_.append(result);
-    history.removeLast();
-    // Else the next reset would take the result out again and the undo would be lost.
-    if (!excluded.isEmpty() && drawMode() == 0) {
-        TextSet[3]->setText(core::WithoutLastToken(TextSet[3]->text(), excluded));
-        TextSet_Change(3, true);
-    } else if (!excluded.isEmpty()) {
-        removeLastBlockLine(excluded, kDrawnColor);
-    }
+    session_.undo();
+}
+
+void Form1::showUndone() {
     Label结果->setText(QStringLiteral("----"));
     Label结果->show();
     Label结果2->hide();
+}
+
+void Form1::showBatchOwner(bool batchOwns) {
+    // While a batch runs, the draw buttons are its own.
+    Command开始->setVisible(!batchOwns);
+    Command确定->setVisible(!batchOwns);
 }
 
 void Form1::Timer播放抽取中声音_Timer() {

@@ -2,7 +2,7 @@
 
 #include "core/FileNames.h"
 #include "platform/system/FailureReason.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 #include "ui/Form从Excel导入姓名或文本.h"
 #include "ui/ShowWhileHidden.h"
 #include "ui/WindowHelpers.h"
@@ -117,7 +117,7 @@ bool Form1::SelectFileInList(const QString& name) {
     if (added) {
         Combo选择姓名文件->addItem(name);
         // The group lists follow the file list; the batch method stays.
-        Frame批量抽取->Option批量抽取的方式_Click(Frame批量抽取->Option批量抽取的方式[1]->isChecked() ? 1 : 0);
+        Frame批量抽取->Option批量抽取的方式_Click(Frame批量抽取->batchMethod());
     }
     if (!SelectListItem(Combo选择姓名文件, name, true)) Combo选择姓名文件->setCurrentIndex(-1);
     return added;

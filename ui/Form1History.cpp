@@ -1,7 +1,7 @@
 #include "ui/Form1.h"
 
 #include "core/FileNames.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 
 namespace ui {
 

@@ -43,7 +43,7 @@ void Form1::ApplyLock(bool locked) {
             w->setEnabled(!locked);
     }
     // A result on display stays there until the lock is lifted.
-    if (!locked && DrawStopped) Command开始->setEnabled(true);
+    if (!locked && !session_.isRolling()) Command开始->setEnabled(true);
 }
 
 void Form1::menu锁定_Click() {

@@ -3,7 +3,7 @@
 #include "core/CandidateSources.h"
 #include "core/FileNames.h"
 #include "core/NumberText.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>

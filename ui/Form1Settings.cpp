@@ -5,7 +5,7 @@
 #include "platform/files/AtomicWrite.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/system/FailureReason.h"
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 #include "ui/WindowHelpers.h"
 
 #include <QAction>
@@ -31,12 +31,6 @@ int AlignmentIndex(Qt::Alignment a) {
     return 2;
 }
 
-template <size_t N> qint16 CheckedIndex(const std::array<QRadioButton*, N>& options) {
-    for (size_t i = 0; i < N; ++i)
-        if (options[i]->isChecked()) return qint16(i);
-    return qint16(N);
-}
-
 } // namespace
 
 void Form1::loadBlockList() {
@@ -49,9 +43,7 @@ void Form1::loadBlockList() {
 
 void Form1::SaveSettings() {
     core::MainSettings& s = mainSettings_;
-    s.DrawCount = Frame批量抽取->Text要出多少个号码->text();
-    s.PerRow = Frame批量抽取->Text每行放多少个号码->text();
-    s.IntervalOption = CheckedIndex(Frame批量抽取->Option时间间隔);
+    Frame批量抽取->storeSettings(s);
     s.InstanceCount = Text分身个数->text();
     s.ProjectIndex = qint16(projectListIndex());
     s.AutoExclude = Check自动排除->isChecked();
@@ -121,10 +113,7 @@ void Form1::LoadSettings() {
     const core::MainSettings s = core::MainSettings::fromLines(core::ReadTextLines(mainPath));
     mainSettings_ = s;
     const int n = s.linesRead;
-    if (n >= 1) Frame批量抽取->Text要出多少个号码->setText(s.DrawCount);
-    if (n >= 2) Frame批量抽取->Text每行放多少个号码->setText(s.PerRow);
-    if (n >= 3 && s.IntervalOption >= 0 && s.IntervalOption < 5)
-        Frame批量抽取->Option时间间隔[s.IntervalOption]->setChecked(true);
+    Frame批量抽取->restoreSettings(s);
     if (n >= 5 && s.ProjectIndex >= 0 && s.ProjectIndex < Combo项目->count()) selectProject(s.ProjectIndex);
     if (n >= 7) Text分身个数->setText(s.InstanceCount);
     if (n >= 6) Check自动排除->setChecked(s.AutoExclude == 1);

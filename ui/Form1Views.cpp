@@ -1,6 +1,6 @@
 #include "ui/Form1.h"
 
-#include "ui/BatchPanel.h"
+#include "ui/BatchSlot.h"
 #include "ui/WindowHelpers.h"
 
 #include <QCoreApplication>

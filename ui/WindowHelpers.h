@@ -1,6 +1,9 @@
 #pragma once
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
+
+#include <array>
 
 class QComboBox;
 class QWidget;
@@ -11,6 +14,13 @@ namespace ui {
 template <class W> W* Named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
+}
+
+// The index of the checked option of an array; its size when none is checked.
+template <size_t N> qint16 CheckedIndex(const std::array<QRadioButton*, N>& options) {
+    for (size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) return qint16(i);
+    return qint16(N);
 }
 
 constexpr int kTwipsPerPixel = 15;

@@ -2,6 +2,9 @@
 // The main window in a throw-away program folder, with scripted dialogs.
 #include "ProgramFolder.h"
 #include "ScriptedDialogs.h"
+#include "modes/BatchPanel.h"
+#include "modes/ModePanels.h"
+#include "modes/QuestionPanel.h"
 #include "ui/Form1.h"
 #include "ui/WindowHelpers.h"
 
@@ -31,7 +34,7 @@ struct Fixture {
         if (load) this->load(commandLine);
     }
     void load(const QString& commandLine = {}) {
-        form = std::make_unique<ui::Form1>(state, dialogs, rng);
+        form = std::make_unique<ui::Form1>(state, dialogs, rng, modes::ModePanels(state, dialogs, rng));
         form->setProcessEnd([this] { ended = true; });
         form->setDocumentOpener([this](const QString& path, std::function<void(bool)> ended) {
             opened << path;
@@ -54,6 +57,8 @@ struct Fixture {
         dialogs.messages.clear();
         load();
     }
+    modes::BatchPanel* batch() const { return &modes::BatchPanelOf(*form); }
+    modes::QuestionPanel* questions() const { return &modes::QuestionPanelOf(*form); }
     void useNameFile(const QString& name, const QByteArray& bytes) {
         folder.write(QStringLiteral("文本[姓名]文件/") + name, bytes);
         form->Option抽取方式_Click(1);

@@ -1,16 +1,21 @@
 #include "FullScreenFixture.h"
 
 #include "ModalScript.h"
+#include "RunAgreement.h"
 #include "core/RunHistory.h"
 #include "modes/Form全屏.h"
 #include "ui/QtDialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 using core::MsgIcon;
@@ -332,11 +337,11 @@ private slots:
         modes::Form全屏 w(*f.form, f.state);
         FullScreenFixture::showActive(w);
         QTest::keyClick(w.Picture用于响应按键, Qt::Key_Space);
-        QVERIFY(!f.form->DrawStopped);
+        QVERIFY(f.form->session().isRolling());
         QVERIFY(w.Label历史记录->isHidden());
 
         w.Picture用于响应按键_KeyPress(32);
-        QVERIFY(f.form->DrawStopped);
+        QVERIFY(!f.form->session().isRolling());
         QCOMPARE(f.state.History.count(), 1);
         const QString line = core::RunHistory::formatLine(f.state.History.at(0));
         QVERIFY(line.startsWith(QStringLiteral("01 ")));
@@ -345,8 +350,31 @@ private slots:
         QVERIFY(!w.Label历史记录->isHidden());
 
         w.Picture用于响应按键_KeyPress(32); // the next draw starts; no line
-        QVERIFY(!f.form->DrawStopped);
+        QVERIFY(f.form->session().isRolling());
         QCOMPARE(w.historyLines(), QStringList{line});
+    }
+
+    // Space on the audience screen by mistake while a timed batch counts down: the batch keeps its draws.
+    void keysLeaveABatchItsDraws() {
+        Fixture f;
+        f.useNameFile(QStringLiteral("一班.txt"), "甲\r\n乙\r\n丙\r\n丁\r\n");
+        f.form->Check自动排除已抽2->setChecked(true);
+        modes::BatchPanel* batch = f.batch();
+        batch->Text要出多少个号码->setText(QStringLiteral("2"));
+        batch->Option时间间隔[0]->setChecked(true); // one second per draw
+        auto* w = new modes::Form全屏(*f.form, f.state);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> open(w);
+        w->show();
+        QTimer::singleShot(300, w, [w] { w->Picture用于响应按键_KeyPress(32); });
+        QTimer::singleShot(400, w, [w] { w->Picture用于响应按键_KeyPress(26); });
+        QTimer::singleShot(1300, w, [w] { w->Picture用于响应按键_KeyPress(32); });
+        QTimer::singleShot(1500, w, [w] { w->Picture用于响应按键_KeyPress(27); }); // Esc still closes
+        batch->Command开始批量抽取_Click();
+        QTRY_VERIFY(!open);
+        QCOMPARE(f.state.History.count(), 2);
+        VerifyRunAgrees(*f.form, f.state.History, BatchResults(batch->Text高级结果->toPlainText()));
+        QVERIFY(f.dialogs.texts().isEmpty()); // no undo was asked for
     }
 
     void undo_data() {

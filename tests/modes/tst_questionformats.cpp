@@ -6,8 +6,8 @@
 #include "OfficeFixture.h"
 
 #include "modes/Form抽题时全屏.h"
+#include "modes/QuestionPanel.h"
 #include "platform/office/ZipArchive.h"
-#include "ui/QuestionPanel.h"
 
 #include <QFrame>
 #include <QTextBlock>
@@ -67,7 +67,7 @@ private slots:
         f.form->Option抽取方式_Click(2);
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("化学.docx"), true));
         QCOMPARE(f.draw(), QStringLiteral("1"));
-        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel& panel = *f.questions();
         panel.Command公布答案_Click();
 
         modes::Form抽题时全屏 w(*f.form, f.state);

@@ -1,7 +1,7 @@
 #include "FullScreenFixture.h"
 
 #include "modes/Form抽题时全屏.h"
-#include "ui/QuestionPanel.h"
+#include "modes/QuestionPanel.h"
 
 #include <QFrame>
 #include <QRadioButton>
@@ -47,7 +47,7 @@ private slots:
     void mirrorsQuestionAnswerAndRemainingTime() {
         FullScreenFixture f;
         f.form->Option抽取方式_Click(2);
-        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel& panel = *f.questions();
         modes::Form抽题时全屏 w(*f.form, f.state);
         const core::QuestionItem q = Question();
         panel.clearForStart();
@@ -95,7 +95,7 @@ private slots:
 
     void questionTypeIsEnlarged() {
         Fixture f;
-        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel& panel = *f.questions();
         modes::Form抽题时全屏 w(*f.form, f.state);
         const core::QuestionItem q = Question();
         w.show();
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, lines);
         Fixture f;
         f.form->Option抽取方式_Click(2);
-        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel& panel = *f.questions();
         modes::Form抽题时全屏 w(*f.form, f.state);
         w.show();
         core::QuestionItem q = Question();

@@ -3,9 +3,9 @@
 #include "core/PrintSettings.h"
 #include "core/TextFiles.h"
 #include "platform/office/DocConversion.h"
+#include "modes/BatchPanel.h"
 #include "print/Form打印抽取结果.h"
 #include "print/Printers.h"
-#include "ui/BatchPanel.h"
 #include "ui/WindowHelpers.h"
 
 #include "DocxParagraphs.h"
@@ -63,7 +63,7 @@ struct PrintFixture {
         f.form->setPrintWindowOpener([this](int source) {
             if (!window) {
                 window = std::make_unique<print::Form打印抽取结果>(
-                    f.state, f.dialogs, printers, [this] { return f.form->Frame批量抽取->Text高级结果->toPlainText(); },
+                    f.state, f.dialogs, printers, [this] { return f.batch()->Text高级结果->toPlainText(); },
                     f.form.get());
                 window->setDocumentOpener([this](const QString& path, std::function<void(bool)> ended) {
                     opened << path;
@@ -190,7 +190,7 @@ private slots:
 
     void batchPrintCommandOpensTheHistorySource() {
         PrintFixture p;
-        p.f.form->Frame批量抽取->Command打印批量抽取结果_Click();
+        p.f.batch()->Command打印批量抽取结果_Click();
         QVERIFY(p.window && p.window->isVisible());
         QVERIFY(p.window->Option内容选择[1]->isChecked());
         QVERIFY(p.view().isEmpty()); // no draw, no history file
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, view);
         PrintFixture p;
         p.f.folder.write(QStringLiteral("历史记录/a.txt"), "01 记录\r\n");
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[source]->click();
         QCOMPARE(p.view(), view);
@@ -218,7 +218,7 @@ private slots:
 
     void eachShowingStartsAfresh() {
         PrintFixture p;
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("批量"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("批量"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.window->close();
@@ -328,7 +328,7 @@ private slots:
     void aDocumentNoProgramOpensIsNamed() {
         PrintFixture p;
         p.opens = false;
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.f.dialogs.answers << MsgResult::OK << MsgResult::Yes;
@@ -352,7 +352,7 @@ private slots:
         QFETCH(MsgResult, answer);
         QFETCH(bool, printed);
         PrintFixture p;
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.f.dialogs.answers << MsgResult::OK << answer << MsgResult::No;
@@ -371,7 +371,7 @@ private slots:
     void failedPrintIsToldAndTheDocumentKept() {
         PrintFixture p;
         p.printers.pdf = p.f.folder.file(QStringLiteral("no such folder/printed.pdf"));
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::OK << MsgResult::No;
@@ -386,7 +386,7 @@ private slots:
     void documentThatCannotBeSavedIsTold() {
         PrintFixture p;
         QDir().mkpath(p.document()); // a folder stands where the document goes
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.window->Command预览并打印_Click();
@@ -824,7 +824,7 @@ private slots:
     void printJobIsNamed() {
         if (!HavePdfTools()) QSKIP("poppler-utils are not installed");
         PrintFixture p;
-        p.f.form->Frame批量抽取->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
+        p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
         p.window->Option内容选择[0]->click();
         p.f.dialogs.answers << MsgResult::OK << MsgResult::OK << MsgResult::No;

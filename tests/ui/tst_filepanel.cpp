@@ -1,7 +1,7 @@
 #include "Form1Fixture.h"
 #include "ModalScript.h"
 #include "XlsxFixture.h"
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 #include "ui/Form从Excel导入姓名或文本.h"
 
 #include <QFile>
@@ -217,7 +217,7 @@ private slots:
         QTemporaryDir outside;
         const QString path = outside.filePath(source);
         f.form->Option抽取方式_Click(1);
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.batch();
         batch->Option批量抽取的方式_Click(1);
         f.dialogs.fileAnswers << path;
         if (source.endsWith(QStringLiteral(".xlsx"))) {
@@ -270,8 +270,8 @@ private slots:
             path = f.folder.file(QStringLiteral("历史记录/"));
         } else {
             f.folder.write(QStringLiteral("aqr/记录.aqr"), "1 2 3\r\n");
-            f.form->Frame批量抽取->RefreshAdvancedRecordList();
-            f.form->Frame批量抽取->Command查看高级抽取记录文件_Click();
+            f.batch()->RefreshAdvancedRecordList();
+            f.batch()->Command查看高级抽取记录文件_Click();
             path = QDir::tempPath() + QStringLiteral("/zkptem/记录.txt");
         }
         QCOMPARE(QDir::cleanPath(f.opened.value(0)), QDir::cleanPath(path));

@@ -3,6 +3,7 @@
 #include "ui/WindowHelpers.h"
 
 #include "Form1Fixture.h"
+#include "RunAgreement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ private slots:
         QTest::mouseClick(f.form->Command开始, Qt::LeftButton);
         QVERIFY(!f.form->Command开始->isEnabled());
         QVERIFY(f.form->Command确定->isEnabled());
-        QVERIFY(!f.form->DrawStopped);
+        QVERIFY(f.form->session().isRolling());
         QVERIFY(f.form->TimerCreating->isActive());
         QTest::qWait(120); // a few 40 ms ticks
         QTest::mouseClick(f.form->Command确定, Qt::LeftButton);
@@ -48,7 +49,7 @@ private slots:
         QCOMPARE(result, f.state.CurrentDrawText);
         QVERIFY(f.form->Label结果2->isVisibleTo(f.form.get()));
         QVERIFY(!f.form->Label结果->isVisibleTo(f.form.get()));
-        QVERIFY(f.form->DrawStopped);
+        QVERIFY(!f.form->session().isRolling());
         QVERIFY(f.form->Command开始->isEnabled());
         QCOMPARE(f.form->TextSet[3]->text(), result);
         QCOMPARE(f.form->candidates().count(), 59);
@@ -71,7 +72,7 @@ private slots:
                  QStringLiteral("候选列表现在是空的！请先选定一个项目？作好相关设置？或重置候选列表？清除已抽名单？"));
         QCOMPARE(f.dialogs.messages[0].icon, MsgIcon::Exclamation);
         QVERIFY(f.form->Command开始->isEnabled());
-        QVERIFY(f.form->DrawStopped);
+        QVERIFY(!f.form->session().isRolling());
     }
 
     void nameFileWithBlankLines() {
@@ -200,6 +201,42 @@ private slots:
     }
 
     // The block list is set after the file's reset, so its lines do not leave the list.
+    // Undo gives the list back the very text the draw took out, as often as it was there.
+    void undoPutsBackTheTextItTookOut_data() {
+        QTest::addColumn<QByteArray>("names");
+        QTest::newRow("two students of one name") << QByteArray("张伟\r\n张伟\r\n");
+        QTest::newRow("a line of blanks") << QByteArray("  \r\n");
+        QTest::newRow("trailing blank") << QByteArray("1 \r\n1 \r\n");
+    }
+    void undoPutsBackTheTextItTookOut() {
+        QFETCH(QByteArray, names);
+        Fixture f;
+        f.useNameFile(QStringLiteral("一班.txt"), names);
+        f.form->Check自动排除已抽2->setChecked(true);
+        const QStringList before = f.form->candidates().texts();
+        f.draw();
+        f.dialogs.answers.enqueue(MsgResult::OK);
+        f.form->menu_撤消->trigger();
+        QCOMPARE(f.state.History.count(), 0);
+        QCOMPARE(f.form->candidates().texts(), before);
+    }
+
+    void mainWindowRunAgrees() {
+        Fixture f;
+        f.useNameFile(QStringLiteral("一班.txt"), "甲\r\n乙\r\n丙\r\n丁\r\n");
+        f.form->Check自动排除已抽2->setChecked(true);
+        QStringList drawn;
+        for (int i = 0; i < 3; ++i)
+            drawn << f.draw();
+        f.dialogs.answers.enqueue(MsgResult::OK);
+        f.form->menu_撤消->trigger();
+        drawn.removeLast();
+        QTest::mouseClick(f.form->Command确定, Qt::LeftButton); // nothing rolls: nothing is recorded
+        drawn << f.draw();
+        VerifyRunAgrees(*f.form, f.state.History, drawn);
+        QCOMPARE(f.form->candidates().count(), 1);
+    }
+
     void undoTakesBackOnlyItsOwnBlockLine_data() {
         QTest::addColumn<QByteArray>("names");
         QTest::addColumn<QString>("blockBefore");
@@ -303,10 +340,10 @@ private slots:
         f.form->Option抽取方式_Click(0);
         f.draw();
         QTest::mouseClick(f.form->Command开始, Qt::LeftButton);
-        QVERIFY(!f.form->DrawStopped);
+        QVERIFY(f.form->session().isRolling());
         f.form->show();
         f.form->close();
-        QVERIFY(f.form->DrawStopped);
+        QVERIFY(!f.form->session().isRolling());
         QVERIFY(!f.form->TimerCreating->isActive());
         QVERIFY(f.ended);
         QVERIFY(!f.form->isVisible());
@@ -450,7 +487,7 @@ private slots:
         QFETCH(int, top);
         // Checked before the first view is set (the advanced view would maximise the window).
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(commandLine));
         QCOMPARE(form.pos(), QPoint(left, top));
     }
@@ -466,7 +503,7 @@ private slots:
     void farCommandLinePositionsStayOnTheScreen() {
         QFETCH(QString, commandLine);
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(commandLine));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(form.x() + form.width() >= 800 / 15);
@@ -505,7 +542,7 @@ private slots:
 
     void windowShowsAfterLoad() {
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(QString()));
         QVERIFY(!form.isVisible());
         QTRY_VERIFY(form.isVisible());

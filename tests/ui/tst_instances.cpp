@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(QPoint, at);
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(commandLine));
         QTRY_VERIFY(form.isVisible());
         QVERIFY(!form.isAdvancedView());

@@ -1,11 +1,14 @@
 #include "Form1Fixture.h"
+#include "RunAgreement.h"
 
+#include "modes/BatchPanel.h"
+#include "modes/Form抽题时全屏.h"
+#include "modes/QuestionPanel.h"
 #include "platform/office/DocxWriter.h"
 #include "platform/office/ZipArchive.h"
 #include "platform/richtext/Rtf.h"
-#include "ui/BatchPanel.h"
-#include "ui/QuestionPanel.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,7 +101,7 @@ private slots:
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("one.docx"), true));
         QCOMPARE(f.draw(), QStringLiteral("7"));
 
-        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel* panel = f.questions();
         QCOMPARE(panel->Text题目信息[0]->text(), QStringLiteral("7"));
         QCOMPARE(panel->Text题目信息[1]->text(), QStringLiteral("5"));
         QCOMPARE(panel->Text题目信息[2]->text(), QStringLiteral("30"));
@@ -144,10 +147,12 @@ private slots:
     }
 
     void switchOrResetClearsThePublishedQuestion_data() {
-        QTest::addColumn<int>("switchTo"); // -1: reset in the question mode
+        QTest::addColumn<int>("switchTo"); // -1: reset in the question mode, -2: undo, -3: undo on the full screen
         QTest::newRow("to numbers") << 0;
         QTest::newRow("to names") << 1;
         QTest::newRow("reset") << -1;
+        QTest::newRow("undo") << -2;
+        QTest::newRow("undo on the full screen") << -3;
     }
     void switchOrResetClearsThePublishedQuestion() {
         QFETCH(int, switchTo);
@@ -160,12 +165,19 @@ private slots:
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("one.docx"), true));
         f.draw();
         f.form->menu_公布答案->trigger();
-        if (switchTo < 0)
+        f.dialogs.answers.enqueue(MsgResult::OK);
+        modes::Form抽题时全屏 screen(*f.form, f.state);
+        if (switchTo == -1)
             f.form->CommandReset_Click();
+        else if (switchTo == -2)
+            f.form->menu_撤消->trigger();
+        else if (switchTo == -3)
+            screen.Picture用于响应按键_KeyPress(26);
         else
             f.form->Option抽取方式_Click(switchTo);
+        if (switchTo < -1) QCOMPARE(f.state.History.count(), 0);
 
-        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel* panel = f.questions();
         for (QTextEdit* box : panel->RichTextBox题目信息)
             QVERIFY(box->toPlainText().isEmpty());
         QVERIFY(!panel->RichTextBox题目信息[2]->isVisibleTo(f.form.get()));
@@ -173,10 +185,36 @@ private slots:
         QVERIFY(!panel->Timer答题计时->isActive());
         if (switchTo < 0) return;
         QVERIFY(!panel->isVisibleTo(f.form.get()));
-        QVERIFY(f.form->Frame批量抽取->isVisibleTo(f.form.get()));
+        QVERIFY(f.batch()->isVisibleTo(f.form.get()));
         // Publishing outside the question mode shows no answer area over the lists.
         f.form->menu_公布答案->trigger();
         QVERIFY(!panel->Frame正确答案及解析->isVisibleTo(f.form.get()));
+    }
+
+    // Draws, publishing, scoring and an undo in the question mode: the history and the block list agree.
+    void questionRunAgrees() {
+        Fixture f;
+        platform::DocxWriter w;
+        DocxTable& table = HeaderRow(w);
+        for (const char* n : {"1", "2", "3"})
+            table.addRow({DocxCell::text(n), DocxCell::text("题目"), DocxCell::text("答案"), DocxCell::text("解析"),
+                          DocxCell::text("5"), DocxCell::text("30")});
+        Save(w, f, QStringLiteral("three.docx"));
+        f.form->Option抽取方式_Click(2);
+        f.form->Check自动排除已抽2->setChecked(true);
+        QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("three.docx"), true));
+        QStringList drawn{f.draw()};
+        f.form->menu_公布答案->trigger();
+        f.questions()->Command题目分数处理_Click(0);
+        drawn << f.draw();
+        f.dialogs.answers.enqueue(MsgResult::OK);
+        f.form->menu_撤消->trigger();
+        drawn.removeLast();
+        QVERIFY(f.questions()->Text题目信息[0]->text().isEmpty());
+        drawn << f.draw();
+        VerifyRunAgrees(*f.form, f.state.History, drawn);
+        QCOMPARE(f.form->candidates().count(), 1);
+        QCOMPARE(f.questions()->Text抽题总得分->text(), QStringLiteral("5"));
     }
 
     void numberMissingFromTheBank() {

@@ -55,7 +55,7 @@ void VerifyWholeOnScreen(const QWidget* window) {
 
 // The main window as the program starts it, in the simple view.
 std::unique_ptr<ui::Form1> Started(Fixture& f, const QString& commandLine = {}) {
-    auto form = std::make_unique<ui::Form1>(f.state, f.dialogs, f.rng);
+    auto form = std::make_unique<ui::Form1>(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
     if (!form->Form_Load(commandLine)) return nullptr;
     if (!QTest::qWaitFor([&] { return form->isVisible(); })) return nullptr;
     return form;

@@ -5,7 +5,7 @@
 #include "core/LockPassword.h"
 #include "core/MainSettings.h"
 #include "core/TextFiles.h"
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -224,7 +224,7 @@ private slots:
         for (int i = 0; i < f.form->Combo项目->count(); ++i)
             names << f.form->Combo项目->itemText(i);
         QCOMPARE(names, projectsAfter);
-        if (mainSettings) QCOMPARE(f.form->Frame批量抽取->Text要出多少个号码->text(), QStringLiteral("5"));
+        if (mainSettings) QCOMPARE(f.batch()->Text要出多少个号码->text(), QStringLiteral("5"));
     }
 
     // A settings file too large to read whole (here of NUL bytes, as a broken disk leaves them) does not stop

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     state.AppFolder = folder.path();
     ScriptedDialogs dialogs;
     QRandomGenerator rng(1);
-    ui::Form1 form(state, dialogs, rng);
+    ui::Form1 form(state, dialogs, rng, modes::ModePanels(state, dialogs, rng));
     const bool started = form.Form_Load(QString());
     const bool ok = !started && dialogs.texts() == QStringList{"屏幕分辨率必须在1024*768以上才能正常运行本软件！"} &&
                     dialogs.messages[0].icon == core::MsgIcon::Critical;

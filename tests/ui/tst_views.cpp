@@ -22,7 +22,7 @@ class TestViews : public QObject {
 private slots:
     void startsInTheSimpleView() {
         Fixture f({}, false);
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(QString()));
         QTRY_VERIFY(form.isVisible());
         QVERIFY(!form.isAdvancedView());
@@ -98,7 +98,7 @@ private slots:
         f.form->SetAdvancedView(false);
         f.form->menu_显示框大小_sub_Click(2);
         f.form->CommandExit_Click();
-        ui::Form1 form(f.state, f.dialogs, f.rng);
+        ui::Form1 form(f.state, f.dialogs, f.rng, modes::ModePanels(f.state, f.dialogs, f.rng));
         QVERIFY(form.Form_Load(QString()));
         QCOMPARE(form.DisplayHeight, 2 * form.BaseDisplayHeight);
     }

@@ -1,5 +1,7 @@
 #include "Form1Fixture.h"
-#include "ui/BatchPanel.h"
+#include "RunAgreement.h"
+#include "modes/BatchPanel.h"
+#include "modes/Form全屏.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,15 +20,15 @@ using core::MsgResult;
 namespace {
 
 // The result text with its times replaced, lines as the saved file has them.
-QString Shape(const ui::BatchPanel* p) {
+QString Shape(const modes::BatchPanel* p) {
     QString t = p->Text高级结果->toPlainText();
     t.replace(QRegularExpression(QStringLiteral("\\d{4}/\\d+/\\d+ \\d+:\\d\\d:\\d\\d")), QStringLiteral("T"));
     return t;
 }
 
 struct BatchFixture : Fixture {
-    ui::BatchPanel* batch;
-    BatchFixture() : batch(form->Frame批量抽取) {
+    modes::BatchPanel* batch;
+    BatchFixture() : batch(Fixture::batch()) {
         form->Option抽取方式_Click(0);
         batch->Option时间间隔[4]->setChecked(true); // instant: nothing rolls, no waiting
     }
@@ -51,6 +53,7 @@ private slots:
         QTest::newRow("2 by 1") << "2" << 1 << "开始:T\n  x\n  x\n\n结束:T\n";
         // 2.4 draws two; the last-row test reads 2.4, so the row stays open before the end line.
         QTest::newRow("2.4 by 3") << "2.4" << 3 << "开始:T\n  x  x\n结束:T\n";
+        QTest::newRow("1.5 by 3") << "1.5" << 3 << "开始:T\n  x  x\n\n结束:T\n";
     }
     void rows() {
         QFETCH(QString, count);
@@ -66,8 +69,9 @@ private slots:
         got.replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("x"));
         QCOMPARE(got, shape);
         QCOMPARE(f.state.History.count(), n);
-        QCOMPARE(f.batch->Label批量进度提示->text(), QStringLiteral("%1/").arg(n) + count);
-        QCOMPARE(f.batch->ProgressBar批量抽取进度->value(), int(n / count.toDouble() * 100)); // 100 for whole counts
+        // The count drawn, not the text typed: a fractional count still ends at n/n and a full bar.
+        QCOMPARE(f.batch->Label批量进度提示->text(), QStringLiteral("%1/%1").arg(n));
+        QCOMPARE(f.batch->ProgressBar批量抽取进度->value(), 100);
         QVERIFY(f.batch->Label批量本此剩余时间->text().isEmpty());
         QVERIFY(f.form->Command开始->isVisibleTo(f.form.get()));
         QVERIFY(f.batch->Command开始批量抽取->isEnabled());
@@ -158,6 +162,58 @@ private slots:
         f.batch->RunBatchDraw();
         QCOMPARE(f.state.History.count(), 2); // no result drawn twice from an empty list
         QVERIFY(f.batch->Text高级结果->toPlainText().endsWith(u'\n'));
+    }
+
+    void aShortGroupIsRecordedAndTold() {
+        BatchFixture f;
+        f.folder.write(QStringLiteral("文本[姓名]文件/一班.txt"), "A1\r\nA2\r\nA3\r\n");
+        f.folder.write(QStringLiteral("文本[姓名]文件/二班.txt"), "B1\r\nB2\r\nB3\r\nB4\r\nB5\r\n");
+        f.form->Option抽取方式_Click(1);
+        f.form->Check自动排除已抽2->setChecked(true);
+        f.batch->Option批量抽取的方式_Click(1);
+        const QString groups[] = {QStringLiteral("一班.txt"), QStringLiteral("二班.txt")};
+        const QString counts[] = {QStringLiteral("2"), QStringLiteral("8")};
+        for (int i = 0; i < 2; ++i) {
+            f.batch->Check多组复合选择[i]->setChecked(true);
+            f.batch->Combo多组复合中的组选择[i]->setEditText(groups[i]);
+            f.batch->Text多组复合中每组的数量[i]->setText(counts[i]);
+        }
+        f.batch->Command多组复合抽取_Click();
+        const QString text = f.batch->Text高级结果->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("\n从 二班.txt 抽出：\n  B")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n本组候选不足，少抽 3 个。\n")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("一班.txt 少抽")));
+        QCOMPARE(f.dialogs.texts(), QStringList{"抽取已结束，但有的组候选不足，没有抽满：\r\n二班.txt 少抽 3 个"});
+        QCOMPARE(f.state.History.count(), 7);
+        VerifyRunAgrees(*f.form, f.state.History, BatchResults(text));
+    }
+
+    void aLockedDrawRefusesEveryPath() {
+        BatchFixture f;
+        f.batch->Check选取抽取批次[0]->setChecked(true);
+        f.batch->Text各批次数量[0]->setText(QStringLiteral("1"));
+        f.draw(); // a result on display
+        const QString shown = f.form->Label结果2->text();
+        f.form->ApplyLock(true);
+        QList<QWidget*> locked{f.batch->Command开始批量抽取, f.batch->Command开始多次批量抽取,
+                               f.batch->Command多组复合抽取, f.form->Check自动排除已抽2, f.form->Check自动排除};
+        for (QRadioButton* o : f.batch->Option时间间隔)
+            locked << o;
+        for (QWidget* w : locked)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+
+        f.batch->Command开始批量抽取_Click();
+        f.batch->Command开始多次批量抽取_Click();
+        f.form->Command开始_Click();
+        modes::Form全屏 screen(*f.form, f.state);
+        screen.Picture用于响应按键_KeyPress(32);
+        QCOMPARE(f.state.History.count(), 1);
+        QCOMPARE(f.form->Label结果2->text(), shown);
+        QVERIFY(f.dialogs.texts().isEmpty());
+
+        f.form->ApplyLock(false);
+        for (QWidget* w : locked)
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
     }
 
     void multiBatchChecks_data() {
@@ -323,7 +379,7 @@ private slots:
             QString::fromUtf8(f.folder.read(QStringLiteral("DuoPiChiSet.dat"))).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 31); // 30 lines, each ended by CR LF
         QCOMPARE(lines.mid(9, 3), (QStringList{"1", "特等奖", "15"}));
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.Fixture::batch();
         QVERIFY(batch->Check选取抽取批次[3]->isChecked());
         QCOMPARE(batch->Text各批次名称[3]->text(), QStringLiteral("特等奖"));
         QCOMPARE(batch->Text多组复合中每组的数量[9]->text(), QStringLiteral("7"));
@@ -337,7 +393,7 @@ private slots:
         f.batch->Option批量抽取的方式_Click(1); // its own row of options: the interval stays
         QVERIFY(f.batch->Option时间间隔[2]->isChecked());
         f.restart();
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.Fixture::batch();
         QCOMPARE(batch->Text要出多少个号码->text(), QStringLiteral("7"));
         QCOMPARE(batch->Text每行放多少个号码->text(), QStringLiteral("4"));
         QVERIFY(batch->Option时间间隔[2]->isChecked());
@@ -348,8 +404,8 @@ private slots:
         f.folder.write(QStringLiteral("FuHeSet.dat"), "1\r\n甲.txt\r\n3\r\n0\r\n");
         f.load();
         QCOMPARE(f.dialogs.texts(), QStringList{"在读取复合抽取的设置时遇到错误！\r\n9下标越界"});
-        QVERIFY(f.form->Frame批量抽取->Check多组复合选择[0]->isChecked());
-        QCOMPARE(f.form->Frame批量抽取->Combo多组复合中的组选择[0]->currentText(), QStringLiteral("甲.txt"));
+        QVERIFY(f.batch()->Check多组复合选择[0]->isChecked());
+        QCOMPARE(f.batch()->Combo多组复合中的组选择[0]->currentText(), QStringLiteral("甲.txt"));
     }
 
     void recordList() {

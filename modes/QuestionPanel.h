@@ -1,7 +1,6 @@
 #pragma once
 #include "core/QuestionBank.h"
-
-#include <QFrame>
+#include "ui/QuestionSlot.h"
 
 #include <array>
 #include <functional>
@@ -12,20 +11,21 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 
-namespace ui {
+namespace modes {
 
 // The question mode: the drawn question with its points and time limit, the
 // answer countdown, publishing the answer and the running total of points.
-class QuestionPanel : public QFrame {
+class QuestionPanel : public ui::QuestionSlot {
 public:
     // playSound plays a sound of the program folder by name, unless muted.
     QuestionPanel(std::function<void(const QString&)> playSound, QWidget* parent = nullptr);
 
-    // What Start (and a reset) clears and Confirm shows.
-    void clearForStart();
-    void showQuestion(const QString& number, const core::QuestionItem* item);
+    void clearForStart() override;
+    void showQuestion(const QString& number, const core::QuestionItem* item) override;
+    QWidget* questionBox() const override;
+    QWidget* answerArea() const override;
 
-    void Command公布答案_Click();
+    void Command公布答案_Click() override;
     void Command题目分数处理_Click(int index);
     void Text题目信息_Change(int index);
     void Timer答题计时_Timer();
@@ -50,4 +50,4 @@ private:
     std::function<void(const QString&)> playSound_;
 };
 
-} // namespace ui
+} // namespace modes

@@ -1,8 +1,7 @@
 #pragma once
 #include "core/AppState.h"
 #include "core/Dialogs.h"
-
-#include <QFrame>
+#include "ui/BatchSlot.h"
 
 #include <array>
 #include <functional>
@@ -19,15 +18,17 @@ class QRadioButton;
 class QRandomGenerator;
 
 namespace ui {
-
 class Form1;
+}
+
+namespace modes {
 
 // The batch panel of the advanced view: timed batches, several prize batches
 // from one group, one batch from each of several groups, and the records of
-// their result text. It drives the main window's own Start and Confirm.
-class BatchPanel : public QFrame {
+// their result text. Its runs own the main window's draw session while they last.
+class BatchPanel : public ui::BatchSlot {
 public:
-    BatchPanel(Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
+    BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
                QWidget* parent = nullptr);
 
     // Single batch
@@ -39,21 +40,25 @@ public:
     bool SaveTextToFile(const QString& text, const QString& path);
 
     // Several batches, several groups
-    void Option批量抽取的方式_Click(int index);
+    void Option批量抽取的方式_Click(int index) override;
     void Combo多组复合中的组选择_Click(int index);
     void Command开始多次批量抽取_Click();
     void Command多组复合抽取_Click();
-    void SaveMultiBatchSettings();
-    void SaveCompositeSettings();
-    void LoadMultiBatchSettings();
-    void LoadCompositeSettings();
+    void SaveMultiBatchSettings() override;
+    void SaveCompositeSettings() override;
+    void LoadMultiBatchSettings() override;
+    void LoadCompositeSettings() override;
+
+    void storeSettings(core::MainSettings& s) const override;
+    void restoreSettings(const core::MainSettings& s) override;
+    int batchMethod() const override;
 
     // Records of the result text
     void SaveAdvancedRecord();
     // Called by the exit routine: a running multi-batch or multi-group draw ends its record as interrupted.
-    void RecordInterruptedDraw();
-    void RefreshAdvancedRecordList();
-    void ClearAdvancedRecords(bool confirm);
+    void RecordInterruptedDraw() override;
+    void RefreshAdvancedRecordList() override;
+    void ClearAdvancedRecords(bool confirm) override;
     void Command查看高级抽取记录文件_Click();
     void Command复制结果_Click();
     void Command打印批量抽取结果_Click();
@@ -92,6 +97,10 @@ private:
     QComboBox* groupSource() const;
     void appendResultText(const QString& text);
     void showRunning(bool running);
+    // One batch or group of a run, and the line that says when it ran short.
+    void runGroup(const QString& name);
+    // Tells, as a run ends, which groups had too few candidates.
+    void reportShortfalls();
     void keepPendingRecords();
     // Ends the record of a multi-batch or multi-group draw with the line and saves it, once.
     void finishRecord(const QString& endLine);
@@ -100,11 +109,11 @@ private:
     void writeRows(const QString& file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
                    const std::array<QLineEdit*, 10>& counts);
 
-    Form1& form_;
+    ui::Form1& form_;
     core::AppState& state_;
     core::Dialogs& dialogs_;
     QRandomGenerator& rng_;
     bool recordPending_ = false; // a multi-batch or multi-group draw runs and its record is not saved yet
 };
 
-} // namespace ui
+} // namespace modes

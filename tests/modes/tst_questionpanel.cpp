@@ -1,4 +1,4 @@
-#include "ui/QuestionPanel.h"
+#include "modes/QuestionPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +10,7 @@ namespace {
 
 struct Panel {
     QStringList sounds;
-    ui::QuestionPanel panel{[this](const QString& s) { sounds << s; }};
+    modes::QuestionPanel panel{[this](const QString& s) { sounds << s; }};
 
     // Each tick as the label and the sounds show it.
     QStringList countdown(qint16 limit) {

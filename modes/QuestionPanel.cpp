@@ -1,4 +1,4 @@
-#include "ui/QuestionPanel.h"
+#include "modes/QuestionPanel.h"
 
 #include "core/NumberText.h"
 #include "platform/richtext/Rtf.h"
@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace ui {
+namespace modes {
+
+using ui::Named;
 
 namespace {
 
@@ -25,7 +27,7 @@ void ShowRtf(QTextEdit* box, const QByteArray& rtf) {
 } // namespace
 
 QuestionPanel::QuestionPanel(std::function<void(const QString&)> playSound, QWidget* parent)
-    : QFrame(parent), playSound_(std::move(playSound)) {
+    : ui::QuestionSlot(parent), playSound_(std::move(playSound)) {
     setObjectName(QStringLiteral("Frame抽题后的答案解析等公布"));
     auto* grid = new QGridLayout(this);
     const QString infoTexts[] = {QStringLiteral("待定"), QStringLiteral("0"), QStringLiteral("0")};
@@ -122,6 +124,14 @@ void QuestionPanel::showQuestion(const QString& number, const core::QuestionItem
     if (CurTimeLimit > 0) Timer答题计时->start();
 }
 
+QWidget* QuestionPanel::questionBox() const {
+    return RichTextBox题目信息[2];
+}
+
+QWidget* QuestionPanel::answerArea() const {
+    return Frame正确答案及解析;
+}
+
 void QuestionPanel::Command公布答案_Click() {
     Timer答题计时->stop();
     playSound_(QStringLiteral("ShowDA"));
@@ -156,4 +166,4 @@ void QuestionPanel::Text题目信息_Change(int index) {
     Command题目分数处理[2]->setText(u'-' + Text题目信息[1]->text());
 }
 
-} // namespace ui
+} // namespace modes

@@ -1,7 +1,9 @@
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 
 #include "core/CandidateList.h"
+#include "core/DrawSession.h"
 #include "core/FileNames.h"
+#include "core/MainSettings.h"
 #include "core/NumberText.h"
 #include "core/TextFiles.h"
 #include "ui/Form1.h"
@@ -22,13 +24,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <climits>
 
-namespace ui {
+namespace modes {
 
 using core::MsgIcon;
+using ui::FindListItem;
+using ui::Named;
+using ui::SelectListItem;
 
 namespace {
 
@@ -46,9 +52,9 @@ QString Now() {
 
 } // namespace
 
-BatchPanel::BatchPanel(Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
+BatchPanel::BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
                        QWidget* parent)
-    : QFrame(parent), form_(form), state_(state), dialogs_(dialogs), rng_(rng) {
+    : ui::BatchSlot(parent), form_(form), state_(state), dialogs_(dialogs), rng_(rng) {
     setObjectName(QStringLiteral("Frame批量抽取"));
     // Tight margins: the whole advanced view fits a 1024 x 768 screen.
     (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
@@ -57,6 +63,12 @@ BatchPanel::BatchPanel(Form1& form, core::AppState& state, core::Dialogs& dialog
     buildComposite();
     buildRecords();
     Option批量抽取的方式_Click(0);
+    // A locked window keeps its result on display: nothing here may draw or change how draws are made.
+    QList<QWidget*> locked{Command开始批量抽取, Command开始多次批量抽取, Command多组复合抽取};
+    for (QRadioButton* o : Option时间间隔)
+        locked << o;
+    for (QWidget* w : locked)
+        w->setProperty("Tag", QStringLiteral("lock"));
 }
 
 void BatchPanel::buildSingleBatch() {
@@ -210,22 +222,20 @@ void BatchPanel::keepPendingRecords() {
 }
 
 std::optional<QString> BatchPanel::DrawAfterCountdown(int seconds) {
-    if (seconds != 0) {
-        form_.Command开始_Click();
-        Label批量本此剩余时间->setText(QString::number(seconds));
-        for (int c = 1; c <= seconds && !form_.DrawStopped; ++c) {
-            form_.Delay(1);
-            Label批量本此剩余时间->setText(QString::number(seconds - c));
-        }
-        // The exit routine has saved the run: a result confirmed now would be in no history.
-        if (form_.isExiting()) return std::nullopt;
-    } else {
-        form_.DrawStopped = false;
-        state_.CurrentDrawText = form_.PickRandomCandidate().value_or(state_.CurrentDrawText);
-        form_.Label结果->setText(core::ShownText(state_.CurrentDrawText));
-        form_.Label结果2->setText(form_.Label结果->text());
+    core::DrawSession& session = form_.session();
+    if (seconds == 0) {
+        if (form_.isExiting() || session.drawAtOnce(core::DrawCaller::Batch) != core::DrawRefusal::None)
+            return std::nullopt;
+        return state_.CurrentDrawText;
     }
-    form_.Command确定_Click();
+    if (form_.isExiting() || session.start(core::DrawCaller::Batch) != core::DrawRefusal::None) return std::nullopt;
+    Label批量本此剩余时间->setText(QString::number(seconds));
+    for (int c = 1; c <= seconds && session.isRolling(); ++c) {
+        form_.Delay(1);
+        Label批量本此剩余时间->setText(QString::number(seconds - c));
+    }
+    // The exit routine has saved the run, or a reset ended the roll: a result confirmed now would be in no history.
+    if (!form_.confirmDraw(core::DrawCaller::Batch)) return std::nullopt;
     return state_.CurrentDrawText;
 }
 
@@ -265,9 +275,9 @@ void BatchPanel::RunBatchDraw() {
         } else {
             appendResultText(QStringLiteral("  ") + result);
         }
-        const double total = core::LeadingNumber(Text要出多少个号码->text());
-        ProgressBar批量抽取进度->setValue(total > 0 ? int(i / total * 100) : 0);
-        Label批量进度提示->setText(QString::number(i) + u'/' + Text要出多少个号码->text());
+        // The count drawn, as rounded, so that the bar and the label end full.
+        ProgressBar批量抽取进度->setValue(int(i * 100.0 / n));
+        Label批量进度提示->setText(QString::number(i) + u'/' + QString::number(n));
     }
     if (cutShort && rowCount > 0) appendResultText(QStringLiteral("\r\n")); // a batch cut short still ends its row
 
@@ -275,17 +285,38 @@ void BatchPanel::RunBatchDraw() {
     showRunning(false);
 }
 
+void BatchPanel::runGroup(const QString& name) {
+    core::DrawSession& session = form_.session();
+    session.beginGroup(name, Rounded(Text要出多少个号码->text()));
+    RunBatchDraw();
+    // A group with fewer candidates than asked for says so in its record; an interrupted run says so at its end.
+    if (const int missing = session.endGroup(); missing > 0 && !form_.isExiting())
+        appendResultText(QStringLiteral("本组候选不足，少抽 %1 个。\r\n").arg(missing));
+}
+
+void BatchPanel::reportShortfalls() {
+    const QList<core::DrawShortfall>& shortfalls = form_.session().shortfalls();
+    if (shortfalls.isEmpty() || form_.isExiting()) return;
+    QStringList lines;
+    for (const core::DrawShortfall& s : shortfalls)
+        lines << QStringLiteral("%1 少抽 %2 个").arg(s.group).arg(s.missing);
+    dialogs_.message(QStringLiteral("抽取已结束，但有的组候选不足，没有抽满：\r\n") + lines.join(QStringLiteral("\r\n")),
+                     MsgIcon::Exclamation);
+}
+
 void BatchPanel::showRunning(bool running) {
-    // While a batch runs, the draw buttons are its own and the result commands wait.
-    for (QPushButton* b : {Command开始批量抽取, Command复制结果, Command另存, Command打印批量抽取结果})
+    // While a batch runs, the result commands wait.
+    for (QPushButton* b : {Command复制结果, Command另存, Command打印批量抽取结果})
         b->setEnabled(!running);
+    Command开始批量抽取->setEnabled(!running && !form_.session().isLocked());
     Label批量抽取提示->setVisible(running);
-    form_.Command开始->setVisible(!running);
-    form_.Command确定->setVisible(!running);
     Label批量本此剩余时间->clear();
 }
 
 void BatchPanel::Command开始批量抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     const int n = Rounded(Text要出多少个号码->text());
     const int perRow = Rounded(Text每行放多少个号码->text());
     if (n < 1 || perRow < 1) {
@@ -299,8 +330,9 @@ void BatchPanel::Command开始批量抽取_Click() {
     }
     keepPendingRecords();
     Text高级结果->setPlainText(QStringLiteral("开始:") + Now() + u'\n');
-    RunBatchDraw();
+    runGroup(groupSource()->currentText());
     if (!form_.isExiting()) appendResultText(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::Command另存_Click() {
@@ -333,6 +365,23 @@ void BatchPanel::Option批量抽取的方式_Click(int index) {
     }
 }
 
+int BatchPanel::batchMethod() const {
+    return Option批量抽取的方式[1]->isChecked() ? 1 : 0;
+}
+
+void BatchPanel::storeSettings(core::MainSettings& s) const {
+    s.DrawCount = Text要出多少个号码->text();
+    s.PerRow = Text每行放多少个号码->text();
+    s.IntervalOption = ui::CheckedIndex(Option时间间隔);
+}
+
+void BatchPanel::restoreSettings(const core::MainSettings& s) {
+    const int n = s.linesRead;
+    if (n >= 1) Text要出多少个号码->setText(s.DrawCount);
+    if (n >= 2) Text每行放多少个号码->setText(s.PerRow);
+    if (n >= 3 && s.IntervalOption >= 0 && s.IntervalOption < 5) Option时间间隔[s.IntervalOption]->setChecked(true);
+}
+
 void BatchPanel::Combo多组复合中的组选择_Click(int index) {
     const QString chosen = Combo多组复合中的组选择[index]->currentText();
     for (int i = 0; i < 10; ++i)
@@ -341,6 +390,9 @@ void BatchPanel::Combo多组复合中的组选择_Click(int index) {
 }
 
 void BatchPanel::Command开始多次批量抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     int total = 0;
     bool any = false;
     for (int i = 0; i < 10; ++i) {
@@ -371,12 +423,16 @@ void BatchPanel::Command开始多次批量抽取_Click() {
         if (!Check选取抽取批次[i]->isChecked()) continue;
         appendResultText(QStringLiteral("\r\n") + Text各批次名称[i]->text() + QStringLiteral("：\r\n"));
         Text要出多少个号码->setText(Text各批次数量[i]->text());
-        RunBatchDraw();
+        runGroup(Text各批次名称[i]->text());
     }
     finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::Command多组复合抽取_Click() {
+    core::DrawSession& session = form_.session();
+    if (!session.beginRun()) return; // locked, or a run goes on
+    const auto endRun = qScopeGuard([&session] { session.endRun(); });
     QComboBox* source = groupSource();
     QList<int> rows;
     for (int i = 0; i < 10; ++i) {
@@ -404,9 +460,10 @@ void BatchPanel::Command多组复合抽取_Click() {
         form_.DoNotLoadPicList = false;
         appendResultText(QStringLiteral("\r\n从 ") + source->currentText() + QStringLiteral(" 抽出：\r\n"));
         Text要出多少个号码->setText(Text多组复合中每组的数量[i]->text());
-        RunBatchDraw();
+        runGroup(source->currentText());
     }
     finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    reportShortfalls();
 }
 
 void BatchPanel::finishRecord(const QString& endLine) {
@@ -524,4 +581,4 @@ void BatchPanel::Command打印批量抽取结果_Click() {
     form_.menu_打印历史记录_Click();
 }
 
-} // namespace ui
+} // namespace modes
