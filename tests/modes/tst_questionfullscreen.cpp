@@ -84,7 +84,7 @@ private slots:
     void halfPointsShownAsWritten() {
         FullScreenFixture f;
         f.form->Option抽取方式_Click(2);
-        ui::QuestionPanel& panel = *f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel& panel = *f.questions();
         modes::Form抽题时全屏 w(*f.form, f.state);
         core::QuestionItem q = Question();
         q.Score = 2.5;

@@ -135,7 +135,7 @@ private slots:
         f.form->Option抽取方式_Click(2);
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("half.docx"), true));
         QCOMPARE(f.draw(), QStringLiteral("7"));
-        ui::QuestionPanel* panel = f.form->Frame抽题后的答案解析等公布;
+        modes::QuestionPanel* panel = f.questions();
         QCOMPARE(panel->CurQuestionScore, 2.5);
         QCOMPARE(panel->Text题目信息[1]->text(), QStringLiteral("2.5"));
         QCOMPARE(panel->Command题目分数处理[0]->text(), QStringLiteral("+2.5"));
