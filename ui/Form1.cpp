@@ -102,6 +102,7 @@ void Form1::buildControls() {
     Image声音控制->setToolTip(QStringLiteral("声音开关"));
     for (QPushButton* b : {Command开始, Command确定}) {
         b->setMinimumSize(160, 48);
+        KeepRoomWhenHidden(b); // a batch hides them while it runs: the panels below stay where they are
         QFont f = b->font();
         f.setPointSize(16);
         b->setFont(f);

@@ -2,6 +2,9 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -38,6 +41,11 @@ void SetWindowTopmost(QWidget* w, bool notTopmost);
 // Shows a window that another one stood in for, in the given state, active and, when it is topmost, above the others
 // again.
 void ShowAgain(QWidget* w, Qt::WindowStates state);
+// Shows and hides panels of one window: those that leave first, so that the window never asks for the room of both
+// and grows out of its maximised state.
+void SwapPanels(std::initializer_list<std::pair<QWidget*, bool>> panels);
+// The control keeps its room in the layout while hidden, so that hiding it moves nothing else.
+void KeepRoomWhenHidden(QWidget* w);
 // Lets mouse events pass through the widget to what lies below.
 void SetTransparentExStyle(QWidget* w);
 // True when the mouse is over the window, its right and bottom edges included.
