@@ -198,10 +198,10 @@ public:
     QString ExcelImportPath; // the workbook the name import reads
     bool CurHasLoadedPicList = false;
     bool DoNotLoadPicList = false;
-    int BaseDisplayHeight = 0; // twips
-    int DisplayHeight = 0;     // twips, the largest step of the chosen height the view has room for
+    int BaseDisplayHeight = 0;   // twips
+    int DisplayHeight = 0;       // twips, the largest step of the chosen height the view has room for
     int ChosenDisplayHeight = 0; // twips, what the user asked for; kept in the settings
-    int BaseGripHeight = 0;    // twips
+    int BaseGripHeight = 0;      // twips
     qint64 StartScreenWidth = 0;
 
     // Controls
@@ -333,6 +333,7 @@ private:
     std::optional<QPoint> commandLinePosition_;
     bool fullScreenOpen_ = false;
     Qt::WindowStates windowStateBeforeFullScreen_;
+    QRect normalGeometryBeforeFullScreen_;
     bool DisplayGripDragging = false;
     int DisplayGripStartY = 0; // twips
 };
