@@ -7,6 +7,7 @@
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtTranslations.h"
+#include "ui/ScreenScale.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    ui::ScaleToHoldLeastScreen(argc, argv);
     QApplication app(argc, argv);
     ui::InstallQtTranslations(ui::DialogLocale(QLocale::system()));
     core::AppState state;

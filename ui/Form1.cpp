@@ -6,6 +6,7 @@
 #include "ui/BatchPanel.h"
 #include "ui/Form状态提示.h"
 #include "ui/QuestionPanel.h"
+#include "ui/ScreenScale.h"
 #include "ui/WindowHelpers.h"
 
 #include <QApplication>
@@ -472,7 +473,7 @@ bool Form1::Form_Load(const QString& commandLine) {
     SetWindowTopmost(this, false);
     const QRect screen = ScreenRect();
     StartScreenWidth = ToTwips(screen.width());
-    if (screen.width() < 1024 || screen.height() < 768) {
+    if (screen.width() < kLeastScreen.width() || screen.height() < kLeastScreen.height()) {
         message(QStringLiteral("屏幕分辨率必须在1024*768以上才能正常运行本软件！"), MsgIcon::Critical);
         return false;
     }
