@@ -445,6 +445,9 @@ bool Form1::Form_Load(const QString& commandLine) {
     menu_清除高级抽取记录文本文件->setProperty("Tag", QStringLiteral("lock"));
     if (state_.AppFolder.isEmpty()) state_.AppFolder = QCoreApplication::applicationDirPath();
     if (!state_.AppFolder.endsWith(u'/')) state_.AppFolder += u'/';
+    // Start-up may already ask (a full history folder, the pictures of the saved name file): the hidden window
+    // stands where it will show, so that the questions stand there too.
+    placeWindow(commandLine);
     CheckRecordFileCounts();
     BaseDisplayHeight = ToTwips(Image底图Middle->height());
     BaseGripHeight = ToTwips(Image改变显示框高度->height());

@@ -1,12 +1,16 @@
 // The main window on the screens of a classroom: run once per screen size.
 #include "Form1Fixture.h"
 #include "ui/BatchPanel.h"
+#include "ui/QtDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -224,6 +228,46 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             if (running.contains(it.key()) && running.value(it.key()) != it.value()) moved << it.key();
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u' ')));
+    }
+
+    // At start-up the pictures of the saved name file are offered before the window shows: over where it will stand.
+    void startUpPromptStandsWhereTheWindowWillStand() {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.folder.file(QStringLiteral("图片列表/一班"))));
+        QVERIFY(
+            QImage(4, 3, QImage::Format_RGB32).save(f.folder.file(QStringLiteral("图片列表/一班/张三.bmp")), "BMP"));
+        f.dialogs.answers << core::MsgResult::Cancel;
+        f.useNameFile(QStringLiteral("一班.txt"), "张三\r\n李四\r\n");
+        f.form->CommandExit_Click();
+
+        core::AppState state;
+        state.AppFolder = f.folder.path();
+        ui::QtDialogs dialogs;
+        ui::Form1 form(state, dialogs, f.rng);
+        dialogs.setParent(&form);
+        QString asked;
+        QPoint centre;
+        // Start-up runs event loops of its own before the prompt comes: watch for it.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            asked = box->text();
+            centre = box->frameGeometry().center();
+            box->reject();
+        });
+        watch.start(20);
+        QVERIFY(form.Form_Load(QString()));
+        watch.stop();
+        QVERIFY2(asked.startsWith(QStringLiteral("全屏显示时可同时滚动对应图片")), qPrintable(asked));
+        QVERIFY(!form.isVisible());
+        const QPoint screenCentre = Available().center();
+        QVERIFY2((centre - screenCentre).manhattanLength() <= kTitleBar,
+                 qPrintable(QStringLiteral("prompt centred at %1,%2, screen at %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
     }
 
     // The copies "分身术" starts stand beside each other where the screen has room, whole on it where not.
