@@ -4,6 +4,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Dialogs for tests: records every message and answers from queues. A message
 // with no queued answer gets its default button.
 class ScriptedDialogs : public core::Dialogs {
@@ -33,6 +35,7 @@ public:
     QQueue<std::optional<QFont>> fontAnswers;
     QList<QColor> colorPresets; // what each colour dialog opened with
     QList<QFont> fontPresets;
+    std::function<void()> whenAsked; // runs where an input or password box would show
 
     QStringList texts() const;
 };
