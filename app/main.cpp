@@ -8,6 +8,7 @@
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtTranslations.h"
+#include "ui/ScreenScale.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    ui::ScaleToHoldLeastScreen(argc, argv);
     QApplication app(argc, argv);
     // A log-out or kill ends the program through its exit routine, so the run's draws are saved. One that comes
     // while the program starts (a large saved file can take long) is kept until the start-up is done.

@@ -124,7 +124,6 @@ void BatchPanel::buildSingleBatch() {
     grid->addWidget(ProgressBar批量抽取进度, 4, 0, 1, 2);
     grid->addWidget(Label批量进度提示, 4, 2);
     grid->addWidget(Label批量本此剩余时间, 4, 3);
-    grid->addWidget(Label批量抽取提示, 5, 0, 1, 4);
 
     const QString methods[] = {QStringLiteral("单组多批次"), QStringLiteral("多组复合")};
     auto* methodRow = new QHBoxLayout;
@@ -136,6 +135,9 @@ void BatchPanel::buildSingleBatch() {
         methodGroup->addButton(Option批量抽取的方式[i]);
         methodRow->addWidget(Option批量抽取的方式[i]);
     }
+    // Beside the methods, in room it keeps while hidden: nothing moves when a batch starts.
+    KeepRoomWhenHidden(Label批量抽取提示);
+    methodRow->addWidget(Label批量抽取提示);
     static_cast<QVBoxLayout*>(layout())->addLayout(methodRow);
 }
 
@@ -350,10 +352,10 @@ bool BatchPanel::SaveTextToFile(const QString& text, const QString& path) {
 
 void BatchPanel::Option批量抽取的方式_Click(int index) {
     Option批量抽取的方式[index]->setChecked(true);
-    Frame多次批量抽取的设置->setVisible(index == 0);
-    Command开始多次批量抽取->setVisible(index == 0);
-    Frame多组复合抽取设置->setVisible(index == 1);
-    Command多组复合抽取->setVisible(index == 1);
+    SwapPanels({{Frame多次批量抽取的设置, index == 0},
+                {Command开始多次批量抽取, index == 0},
+                {Frame多组复合抽取设置, index == 1},
+                {Command多组复合抽取, index == 1}});
     if (index != 1) return;
     const QComboBox* source = groupSource();
     for (QComboBox* box : Combo多组复合中的组选择) {

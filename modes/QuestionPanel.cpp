@@ -39,8 +39,11 @@ QuestionPanel::QuestionPanel(std::function<void(const QString&)> playSound, QWid
     grid->addWidget(Text题目信息[0], 0, 1);
     grid->addWidget(Named(new QLabel(QStringLiteral("分值："), this), QStringLiteral("Label16")), 0, 2);
     grid->addWidget(Text题目信息[1], 0, 3);
-    grid->addWidget(Named(new QLabel(QStringLiteral("限时：       秒"), this), QStringLiteral("Label15")), 1, 0);
-    grid->addWidget(Text题目信息[2], 1, 1);
+    grid->addWidget(Named(new QLabel(QStringLiteral("限时："), this), QStringLiteral("Label15")), 1, 0);
+    auto* limit = new QHBoxLayout;
+    limit->addWidget(Text题目信息[2]);
+    limit->addWidget(new QLabel(QStringLiteral("秒"), this));
+    grid->addLayout(limit, 1, 1);
     Label答题剩余时间 = Named(new QLabel(QStringLiteral("0"), this), QStringLiteral("Label答题剩余时间"));
     QFont big = Label答题剩余时间->font();
     big.setPointSize(20);

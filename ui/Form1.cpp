@@ -7,6 +7,7 @@
 #include "ui/BatchSlot.h"
 #include "ui/Form状态提示.h"
 #include "ui/QuestionSlot.h"
+#include "ui/ScreenScale.h"
 #include "ui/WindowHelpers.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ void Form1::buildControls(const PanelMakers& panels) {
     Image声音控制->setToolTip(QStringLiteral("声音开关"));
     for (QPushButton* b : {Command开始, Command确定}) {
         b->setMinimumSize(160, 48);
+        KeepRoomWhenHidden(b); // a batch hides them while it runs: the panels below stay where they are
         QFont f = b->font();
         f.setPointSize(16);
         b->setFont(f);
@@ -449,6 +451,9 @@ bool Form1::Form_Load(const QString& commandLine) {
     menu_清除高级抽取记录文本文件->setProperty("Tag", QStringLiteral("lock"));
     if (state_.AppFolder.isEmpty()) state_.AppFolder = QCoreApplication::applicationDirPath();
     if (!state_.AppFolder.endsWith(u'/')) state_.AppFolder += u'/';
+    // Start-up may already ask (a full history folder, the pictures of the saved name file): the hidden window
+    // stands where it will show, so that the questions stand there too.
+    placeWindow(commandLine);
     CheckRecordFileCounts();
     BaseDisplayHeight = ToTwips(Image底图Middle->height());
     BaseGripHeight = ToTwips(Image改变显示框高度->height());
@@ -478,7 +483,7 @@ bool Form1::Form_Load(const QString& commandLine) {
     SetWindowTopmost(this, false);
     const QRect screen = ScreenRect();
     StartScreenWidth = ToTwips(screen.width());
-    if (screen.width() < 1024 || screen.height() < 768) {
+    if (screen.width() < kLeastScreen.width() || screen.height() < kLeastScreen.height()) {
         message(QStringLiteral("屏幕分辨率必须在1024*768以上才能正常运行本软件！"), MsgIcon::Critical);
         return false;
     }

@@ -362,6 +362,7 @@ private:
     std::optional<QPoint> commandLinePosition_;
     bool fullScreenOpen_ = false;
     Qt::WindowStates windowStateBeforeFullScreen_;
+    QRect normalGeometryBeforeFullScreen_;
     bool DisplayGripDragging = false;
     int DisplayGripStartY = 0; // twips
 };

@@ -6,6 +6,7 @@
 #include "core/TextFiles.h"
 #include "ui/BatchSlot.h"
 #include "ui/QuestionSlot.h"
+#include "ui/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,12 +93,12 @@ void Form1::ShuffleCandidateList() {
 
 void Form1::Option抽取方式_Click(int index) {
     Option抽取方式[index]->setChecked(true);
-    Frame抽取数字->setVisible(index == 0);
-    Frame抽取姓名->setVisible(index != 0);
-    Command查看图片列表->setVisible(index == 1);
     // The numbers mode draws batches too: only the question mode puts its panel in their place.
-    Frame批量抽取->setVisible(index != 2);
-    Frame抽题后的答案解析等公布->setVisible(index == 2);
+    SwapPanels({{Frame抽取数字, index == 0},
+                {Frame抽取姓名, index != 0},
+                {Command查看图片列表, index == 1},
+                {Frame批量抽取, index != 2},
+                {Frame抽题后的答案解析等公布, index == 2}});
     if (index == 1) importFilter_ = QStringLiteral("Excel工作簿( *.xls;*.xlsx)|*.xls;*.xlsx|文本文件( *.TXT)|*.txt");
     if (index == 2) importFilter_ = QStringLiteral("Word文档( *.DOC;*.DOCX)|*.doc;*.docx");
     if (index != 0) {

@@ -15,12 +15,14 @@ void Form1::Image全屏_Click() {
         return;
     }
     if (warnIfNoCandidates()) return;
+    // Taken before anything below can change it: the pictures prompt lets the window system's events run.
+    windowStateBeforeFullScreen_ = windowState() & ~(Qt::WindowMinimized | Qt::WindowActive);
+    normalGeometryBeforeFullScreen_ = normalGeometry();
     DoNotLoadPicList = false;
     if (drawMode() == 1 && Combo选择姓名文件->currentIndex() >= 0 && !CurHasLoadedPicList) {
         ClearPictureList();
         ImportMatchingPictures(Combo选择姓名文件->currentText());
     }
-    windowStateBeforeFullScreen_ = windowState() & ~(Qt::WindowMinimized | Qt::WindowActive);
     fullScreenOpen_ = true;
     hide();
     openFullScreen_();
@@ -30,7 +32,12 @@ void Form1::Image全屏_Click() {
 
 void Form1::restoreFromFullScreen() {
     fullScreenOpen_ = false;
-    ShowAgain(this, windowStateBeforeFullScreen_);
+    // Shown where it stood in the normal state first, then given its state: a hidden window's state is left to the
+    // window manager's mercy, and a maximised window un-maximises to where it stood.
+    setWindowState(Qt::WindowNoState);
+    setGeometry(normalGeometryBeforeFullScreen_);
+    ShowAgain(this, Qt::WindowNoState);
+    if (windowStateBeforeFullScreen_ != Qt::WindowNoState) setWindowState(windowStateBeforeFullScreen_);
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/Form1.h"
 
+#include "ui/ShowWhileHidden.h"
+
 #include <QAction>
 #include <QPushButton>
 
@@ -48,8 +50,14 @@ void Form1::ApplyLock(bool locked) {
 
 void Form1::menu锁定_Click() {
     const bool locked = state_.LockState == 1;
+    if (!locked && state_.LockPassword.isSet()) {
+        ApplyLock(true);
+        return;
+    }
+    // The password boxes have the screen to themselves, as the options dialog has.
+    const MainWindowHidden hidden(this);
     if (!locked) {
-        if (state_.LockPassword.isSet() || askNewPassword())
+        if (askNewPassword())
             ApplyLock(true);
         else
             menu锁定->setChecked(false);
@@ -66,6 +74,7 @@ void Form1::menu锁定_Click() {
 }
 
 void Form1::menu_修改密码_Click() {
+    const MainWindowHidden hidden(this);
     if (state_.LockPassword.isSet()) {
         const auto old = dialogs_.password(QStringLiteral("请输入原密码："), core::kAppTitle);
         if (!old) return;

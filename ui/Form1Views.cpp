@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui {
 
@@ -126,16 +127,21 @@ void Form1::deriveViewToggle() {
 void Form1::TimerShowAdvance_Timer() {
     TimerShowAdvance->stop();
     Command显示批量抽取_Click();
-    show();
     // A further picker stays where its command line put it, beside the others, but stops at the screen's edges.
-    // Placed once shown, when the frame's borders are known.
+    // The position is the frame's, as the starting window took it from its own frame: handed to the window manager
+    // as such before the window shows, since the frame it will get is not known until then.
     if (commandLinePosition_ && !isAdvancedView()) {
         const QRect area = WorkArea();
         const int frameWidth = std::max(frameGeometry().width(), width() + 2 * kBorderAllowance);
         const int frameHeight = height() + std::max(ChromeHeight(this), kTitleBarAllowance);
-        move(std::clamp(commandLinePosition_->x(), area.left(), std::max(area.left(), area.right() + 1 - frameWidth)),
-             std::clamp(commandLinePosition_->y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameHeight)));
+        const QPoint at(
+            std::clamp(commandLinePosition_->x(), area.left(), std::max(area.left(), area.right() + 1 - frameWidth)),
+            std::clamp(commandLinePosition_->y(), area.top(), std::max(area.top(), area.bottom() + 1 - frameHeight)));
+        move(at);
+        winId(); // the native window takes the position
+        windowHandle()->setFramePosition(at);
     }
+    show();
 }
 
 void Form1::SetDisplayHeight(int h) {

@@ -4,10 +4,17 @@
 
 namespace ui {
 
+MainWindowHidden::MainWindowHidden(QWidget* mainWindow) : window_(mainWindow), wasVisible_(mainWindow->isVisible()) {
+    window_->hide();
+}
+
+MainWindowHidden::~MainWindowHidden() {
+    if (wasVisible_) window_->show();
+}
+
 void ShowWhileHidden(QWidget* mainWindow, QDialog* dialog) {
-    mainWindow->hide();
+    const MainWindowHidden hidden(mainWindow);
     dialog->exec();
-    mainWindow->show();
 }
 
 } // namespace ui

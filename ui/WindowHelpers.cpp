@@ -42,6 +42,19 @@ void ShowAgain(QWidget* w, Qt::WindowStates state) {
     if (w->windowFlags() & Qt::WindowStaysOnTopHint) platform::KeepWindowAbove(w->winId());
 }
 
+void SwapPanels(std::initializer_list<std::pair<QWidget*, bool>> panels) {
+    for (const auto& [panel, shown] : panels)
+        if (!shown) panel->hide();
+    for (const auto& [panel, shown] : panels)
+        if (shown) panel->show();
+}
+
+void KeepRoomWhenHidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 bool IsCursorOverRect(const QRect& g) {
     const QPoint p = QCursor::pos();
     // Bounds included on all four sides.

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 class QComboBox;
 class QWidget;
@@ -47,6 +49,11 @@ void SetWindowTopmost(QWidget* w, bool notTopmost);
 // Shows a window that another one stood in for, in the given state, active and, when it is topmost, above the others
 // again.
 void ShowAgain(QWidget* w, Qt::WindowStates state);
+// Shows and hides panels of one window: those that leave first, so that the window never asks for the room of both
+// and grows out of its maximised state.
+void SwapPanels(std::initializer_list<std::pair<QWidget*, bool>> panels);
+// The control keeps its room in the layout while hidden, so that hiding it moves nothing else.
+void KeepRoomWhenHidden(QWidget* w);
 // True when the mouse is over a window that stands at g, its right and bottom edges included.
 bool IsCursorOverRect(const QRect& g);
 

@@ -13,6 +13,7 @@ MsgResult ScriptedDialogs::message(const core::Message& m) {
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& defaultText) {
     inputs << Input{prompt, title, defaultText};
+    if (whenAsked) whenAsked();
     return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
 }
 

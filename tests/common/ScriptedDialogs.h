@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <functional>
 
+#include <functional>
+
 // Dialogs for tests: records every message and answers from queues. A message
 // with no queued answer gets its default button.
 class ScriptedDialogs : public core::Dialogs {
@@ -36,6 +38,7 @@ public:
     QQueue<std::optional<QFont>> fontAnswers;
     QList<QColor> colorPresets; // what each colour dialog opened with
     QList<QFont> fontPresets;
+    std::function<void()> whenAsked; // runs where an input or password box would show
 
     QStringList texts() const;
 };

@@ -118,6 +118,53 @@ private slots:
         QCOMPARE(f.form->Label结果2->font().pointSize(), autoSize ? 85 : own);
     }
 
+    // Whatever happened on the way, the operator's window comes back maximised where it stood.
+    void roundTripGivesBackTheMaximisedWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("names: draw, draw, undo, Esc") << "undo";
+        QTest::newRow("names with pictures: the prompt first") << "pictures";
+        QTest::newRow("closed by the window manager") << "close";
+        QTest::newRow("question mode before the names mode") << "question";
+    }
+    void roundTripGivesBackTheMaximisedWindow() {
+        QFETCH(QString, way);
+        FullScreenFixture f;
+        if (way == QStringLiteral("question")) f.form->Option抽取方式_Click(2);
+        f.form->menu_显示框大小_sub_Click(2); // more than the advanced view has room for
+        QCoreApplication::processEvents();
+        QVERIFY(f.form->isMaximized());
+        const QRect before = f.form->geometry();
+        if (way == QStringLiteral("pictures")) {
+            QVERIFY(QDir().mkpath(f.folder.file(QStringLiteral("图片列表/一班"))));
+            QVERIFY(QImage(4, 3, QImage::Format_RGB32)
+                        .save(f.folder.file(QStringLiteral("图片列表/一班/张三.bmp")), "BMP"));
+            f.dialogs.answers << MsgResult::Cancel; // not yet when the file is chosen
+        }
+        f.useNameFile(QStringLiteral("一班.txt"), "张三\r\n李四\r\n王五\r\n");
+
+        for (int round = 0; round < 2; ++round) {
+            f.dialogs.answers << MsgResult::OK; // the pictures, the first time
+            f.form->Image全屏_Click();
+            modes::Form全屏* w = OpenedWindow(f);
+            QVERIFY(w);
+            if (way == QStringLiteral("undo")) {
+                w->Picture用于响应按键_KeyPress(32);
+                w->Picture用于响应按键_KeyPress(32);
+                f.dialogs.answers << MsgResult::OK;
+                w->Picture用于响应按键_KeyPress(26);
+            }
+            if (way == QStringLiteral("close"))
+                w->close();
+            else
+                QTest::keyClick(w->Picture用于响应按键, Qt::Key_Escape);
+            FullScreenFixture::flushDeletes();
+            QVERIFY(!f.window);
+            QVERIFY(f.form->isVisible());
+            QCOMPARE(f.form->windowState() & ~Qt::WindowActive, Qt::WindowMaximized);
+            QTRY_COMPARE(f.form->geometry(), before);
+        }
+    }
+
     void showingAgainActivatesTheOpenWindow_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("全屏 of its pop-up menu") << "menu_全屏";

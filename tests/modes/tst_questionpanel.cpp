@@ -136,6 +136,35 @@ private slots:
         QCOMPARE(p.panel.Text题目信息[1]->text(), QStringLiteral("0"));
         QCOMPARE(p.panel.CurTimeLimit, qint16(0));
     }
+
+    // Each box stands between its caption and its unit, as the row is read from left to right.
+    void rowsReadInOrder_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QStringList>("reads");
+        QTest::newRow("number and score") << 0 << QStringList{"题号：", "[]", "分值：", "[]"};
+        QTest::newRow("time limit") << 2 << QStringList{"限时：", "[]", "秒"};
+    }
+    void rowsReadInOrder() {
+        QFETCH(int, box);
+        QFETCH(QStringList, reads);
+        Panel p;
+        p.panel.resize(420, 200);
+        p.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.panel));
+        const QRect row = p.panel.Text题目信息[box]->geometry();
+        QMap<int, QString> byLeft;
+        const auto children = p.panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget* w : children) {
+            const QRect r = w->geometry();
+            if (!w->isVisible() || r.center().y() < row.top() || r.center().y() > row.bottom()) continue;
+            if (w == p.panel.Label答题剩余时间) continue; // the countdown, not a caption
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                byLeft.insert(r.left(), label->text().trimmed());
+            else if (qobject_cast<const QLineEdit*>(w))
+                byLeft.insert(r.left(), QStringLiteral("[]"));
+        }
+        QCOMPARE(byLeft.values(), reads);
+    }
 };
 
 QTEST_MAIN(TestQuestionPanel)

@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -41,6 +41,55 @@ QString PlainOf(const QByteArray& rtf) {
     platform::ReadRtf(rtf, &doc);
     return doc.toPlainText();
 }
+
+// LibreOffice stood in for by a script on PATH that takes half a second and logs each run.
+struct FakeOffice {
+    QTemporaryDir outside;
+    QByteArray path = qgetenv("PATH");
+
+    FakeOffice() {
+        platform::DocxWriter w;
+        HeaderRow(w).addRow({DocxCell::text("1"), DocxCell::text("q")});
+        QVERIFY(w.save(outside.filePath(QStringLiteral("converted.docx"))));
+        QVERIFY(QDir(outside.path()).mkpath(QStringLiteral("bin")));
+        QFile script(outside.filePath(QStringLiteral("bin/soffice")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "echo run >> '" +
+                     QFile::encodeName(outside.filePath(QStringLiteral("log"))) +
+                     "'\n"
+                     "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+                     "sleep 0.5\n"
+                     "cp '" +
+                     QFile::encodeName(outside.filePath(QStringLiteral("converted.docx"))) +
+                     "' \"$out/$(basename \"$1\" .doc).docx\"\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(outside.filePath(QStringLiteral("bin"))) + ":/usr/bin:/bin");
+    }
+    ~FakeOffice() { qputenv("PATH", path); }
+    int runs() const {
+        QFile log(outside.filePath(QStringLiteral("log")));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+    }
+};
+
+// What the status pop-up of the window first said, and where it stood then.
+struct PopupWatch {
+    QString seen;
+    QPoint centre;
+    QTimer timer;
+
+    explicit PopupWatch(const QWidget* window) {
+        auto* popup = window->findChild<QWidget*>(QStringLiteral("Form状态提示"));
+        QObject::connect(&timer, &QTimer::timeout, [this, popup] {
+            if (!popup->isVisible() || !seen.isEmpty()) return;
+            seen = popup->findChild<QLabel*>()->text();
+            centre = popup->frameGeometry().center();
+        });
+        timer.start(50);
+    }
+};
 
 } // namespace
 
@@ -327,59 +376,24 @@ private slots:
         QVERIFY(f.form->Questions.Questions.isEmpty());
     }
 
-    // A legacy .doc bank goes through LibreOffice (here a stand-in on PATH that takes half a second and logs each
-    // run): once per version of the file, with the window painting and the status pop-up over it meanwhile.
+    // A legacy .doc bank goes through LibreOffice: once per version of the file, with the window painting and the
+    // status pop-up over it meanwhile.
     void legacyBankIsConvertedOncePerVersion() {
         Fixture f;
-        QTemporaryDir outside;
-        platform::DocxWriter w;
-        HeaderRow(w).addRow({DocxCell::text("1"), DocxCell::text("q")});
-        QVERIFY(w.save(outside.filePath(QStringLiteral("converted.docx"))));
-        QVERIFY(QDir(outside.path()).mkpath(QStringLiteral("bin")));
-        QFile script(outside.filePath(QStringLiteral("bin/soffice")));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "echo run >> '" +
-                     QFile::encodeName(outside.filePath(QStringLiteral("log"))) +
-                     "'\n"
-                     "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
-                     "sleep 0.5\n"
-                     "cp '" +
-                     QFile::encodeName(outside.filePath(QStringLiteral("converted.docx"))) +
-                     "' \"$out/$(basename \"$1\" .doc).docx\"\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(outside.filePath(QStringLiteral("bin"))) + ":/usr/bin:/bin");
-        const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
-        auto runs = [&outside] {
-            QFile log(outside.filePath(QStringLiteral("log")));
-            return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
-        };
-
+        FakeOffice office;
         f.folder.write(QStringLiteral("题目文件/旧题库.doc"), "legacy");
         auto* popup = f.form->findChild<QWidget*>(QStringLiteral("Form状态提示"));
-        QString seen;
-        QPoint seenCentre;
-        QPoint windowCentre;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (popup->isVisible() && seen.isEmpty()) {
-                seen = popup->findChild<QLabel*>()->text();
-                seenCentre = popup->frameGeometry().center();
-                windowCentre = f.form->frameGeometry().center();
-            }
-        });
-        watch.start(50);
+        PopupWatch watch(f.form.get());
         f.form->Option抽取方式_Click(2);
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("旧题库.doc"), true));
+        const QPoint windowCentre = f.form->frameGeometry().center();
         QCOMPARE(f.form->candidates().texts(), QStringList{"1"});
-        QCOMPARE(runs(), 1);
-        QCOMPARE(seen, QStringLiteral("正在打开题库文件......"));
-        QVERIFY2((seenCentre - windowCentre).manhattanLength() <= 2,
+        QCOMPARE(office.runs(), 1);
+        QCOMPARE(watch.seen, QStringLiteral("正在打开题库文件......"));
+        QVERIFY2((watch.centre - windowCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("pop-up centred at %1,%2, window at %3,%4")
-                                .arg(seenCentre.x())
-                                .arg(seenCentre.y())
+                                .arg(watch.centre.x())
+                                .arg(watch.centre.y())
                                 .arg(windowCentre.x())
                                 .arg(windowCentre.y())));
         QVERIFY(!popup->isVisible());
@@ -387,11 +401,11 @@ private slots:
         // Resetting and starting read the kept copy.
         f.form->CommandReset_Click();
         f.draw();
-        QCOMPARE(runs(), 1);
+        QCOMPARE(office.runs(), 1);
         // A changed file is converted again.
         f.folder.write(QStringLiteral("题目文件/旧题库.doc"), "legacy, edited");
         f.form->CommandReset_Click();
-        QCOMPARE(runs(), 2);
+        QCOMPARE(office.runs(), 2);
         QCOMPARE(f.form->candidates().texts(), QStringList{"1"});
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -429,6 +443,28 @@ private slots:
         QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("旧.doc"), true));
         QCOMPARE(f.dialogs.texts(), (QStringList{problem, "你要打开这个文件编辑吗？"}));
         QVERIFY(f.form->candidates().isEmpty());
+    }
+
+    // The first start with a legacy bank (no copy kept yet) says what takes the time before the window shows.
+    void legacyBankAtStartUpSaysItIsOpening() {
+        Fixture f;
+        FakeOffice office;
+        f.folder.write(QStringLiteral("题目文件/旧题库.doc"), "legacy");
+        f.form->Option抽取方式_Click(2);
+        QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("旧题库.doc"), true));
+        f.form->CommandExit_Click();
+        QVERIFY(QDir(f.folder.file(QStringLiteral(".converted"))).removeRecursively());
+
+        core::AppState state;
+        state.AppFolder = f.folder.path();
+        ui::Form1 form(state, f.dialogs, f.rng);
+        PopupWatch watch(&form);
+        QVERIFY(form.Form_Load(QString()));
+        QCOMPARE(office.runs(), 2);
+        QCOMPARE(form.candidates().texts(), QStringList{"1"});
+        QCOMPARE(watch.seen, QStringLiteral("正在打开题库文件......"));
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((watch.centre - screenCentre).manhattanLength() <= 2);
     }
 
     void shippedTemplateIsABank() {

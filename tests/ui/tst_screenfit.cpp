@@ -1,11 +1,20 @@
 // The main window on the screens of a classroom: run once per screen size.
 #include "Form1Fixture.h"
+#include "ui/BatchPanel.h"
+#include "ui/QtDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +44,16 @@ QStringList ControlsOffScreen(const QWidget* window) {
                        .arg(r.height());
     }
     return off;
+}
+
+// Where each named, visible control stands in the window.
+QMap<QString, QRect> Placement(const QWidget* window) {
+    QMap<QString, QRect> at;
+    const auto children = window->findChildren<QWidget*>();
+    for (const QWidget* w : children)
+        if (!w->objectName().isEmpty() && w->isVisibleTo(window))
+            at.insert(w->objectName(), QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    return at;
 }
 
 void VerifyWholeOnScreen(const QWidget* window) {
@@ -123,14 +142,20 @@ private slots:
     void displayHeightOnlyWhereTheWindowFits_data() {
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<int>("times");
-        for (bool advanced : {false, true})
-            for (int times = 1; times <= 3; ++times)
-                QTest::addRow("%s %dX", advanced ? "advanced" : "simple", times) << advanced << times;
+        QTest::addColumn<int>("mode");
+        const char* modes[] = {"numbers", "names", "questions"};
+        for (int mode = 0; mode < 3; ++mode)
+            for (bool advanced : {false, true})
+                for (int times = 1; times <= 3; ++times)
+                    QTest::addRow("%s %s %dX", modes[mode], advanced ? "advanced" : "simple", times)
+                        << advanced << times << mode;
     }
     void displayHeightOnlyWhereTheWindowFits() {
         QFETCH(bool, advanced);
         QFETCH(int, times);
+        QFETCH(int, mode);
         Fixture f;
+        f.form->Option抽取方式_Click(mode);
         f.form->SetAdvancedView(advanced);
         f.form->menu_显示框大小_sub_Click(times);
         VerifyWholeOnScreen(f.form.get());
@@ -143,6 +168,106 @@ private slots:
         for (QWidget* w : {static_cast<QWidget*>(f.form->Command开始), static_cast<QWidget*>(f.form->Command确定),
                            static_cast<QWidget*>(f.form->CommandExit)})
             QVERIFY(w->isVisible());
+    }
+
+    // Another mode or batch method shows other panels below the display: the maximised window stays as it is.
+    void panelSwitchKeepsTheMaximisedWindow_data() {
+        QTest::addColumn<bool>("batchMethod");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (int from = 0; from < 3; ++from)
+            for (int to = 0; to < 3; ++to)
+                if (from != to) QTest::addRow("mode %d to %d", from, to) << false << from << to;
+        QTest::newRow("batch method 0 to 1") << true << 0 << 1;
+        QTest::newRow("batch method 1 to 0") << true << 1 << 0;
+    }
+    void panelSwitchKeepsTheMaximisedWindow() {
+        QFETCH(bool, batchMethod);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Fixture f;
+        auto choose = [&](int index) {
+            if (batchMethod)
+                f.form->Frame批量抽取->Option批量抽取的方式[index]->click();
+            else
+                f.form->Option抽取方式[index]->click();
+        };
+        choose(from);
+        f.form->menu_显示框大小_sub_Click(2);
+        QCoreApplication::processEvents();
+        const QRect before = f.form->geometry();
+        choose(to);
+        QCoreApplication::processEvents();
+        QVERIFY(f.form->isMaximized());
+        QCOMPARE(f.form->geometry(), before);
+        VerifyWholeOnScreen(f.form.get());
+    }
+
+    // While a batch runs the centre buttons step aside: nothing else moves.
+    void panelsKeepStillWhileABatchRuns() {
+        Fixture f;
+        f.form->Option抽取方式_Click(0);
+        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        batch->Option时间间隔[0]->setChecked(true); // one second per draw: time to look in between
+        batch->Text要出多少个号码->setText(QStringLiteral("2"));
+        QCoreApplication::processEvents();
+        const QMap<QString, QRect> before = Placement(f.form.get());
+        QMap<QString, QRect> running;
+        QTimer look;
+        look.setInterval(100);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!batch->Label批量抽取提示->isVisible()) return;
+            look.stop();
+            running = Placement(f.form.get());
+        });
+        look.start();
+        batch->Command开始批量抽取_Click();
+        QVERIFY(!running.isEmpty());
+        QVERIFY(f.form->Command开始->isVisible());
+        QStringList moved;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (running.contains(it.key()) && running.value(it.key()) != it.value()) moved << it.key();
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(u' ')));
+    }
+
+    // At start-up the pictures of the saved name file are offered before the window shows: over where it will stand.
+    void startUpPromptStandsWhereTheWindowWillStand() {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.folder.file(QStringLiteral("图片列表/一班"))));
+        QVERIFY(
+            QImage(4, 3, QImage::Format_RGB32).save(f.folder.file(QStringLiteral("图片列表/一班/张三.bmp")), "BMP"));
+        f.dialogs.answers << core::MsgResult::Cancel;
+        f.useNameFile(QStringLiteral("一班.txt"), "张三\r\n李四\r\n");
+        f.form->CommandExit_Click();
+
+        core::AppState state;
+        state.AppFolder = f.folder.path();
+        ui::QtDialogs dialogs;
+        ui::Form1 form(state, dialogs, f.rng);
+        dialogs.setParent(&form);
+        QString asked;
+        QPoint centre;
+        // Start-up runs event loops of its own before the prompt comes: watch for it.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            asked = box->text();
+            centre = box->frameGeometry().center();
+            box->reject();
+        });
+        watch.start(20);
+        QVERIFY(form.Form_Load(QString()));
+        watch.stop();
+        QVERIFY2(asked.startsWith(QStringLiteral("全屏显示时可同时滚动对应图片")), qPrintable(asked));
+        QVERIFY(!form.isVisible());
+        const QPoint screenCentre = Available().center();
+        QVERIFY2((centre - screenCentre).manhattanLength() <= kTitleBar,
+                 qPrintable(QStringLiteral("prompt centred at %1,%2, screen at %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
     }
 
     // The copies "分身术" starts stand beside each other where the screen has room, whole on it where not.

@@ -721,6 +721,39 @@ private slots:
         QCOMPARE(f.state.LockState, 1);
     }
 
+    // The password boxes have the screen to themselves, as the options dialog has; the window comes back after.
+    void passwordBoxesStandAlone_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("passwordSet");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("lock: a new password") << "lock" << false << QStringList{"pw", "pw"};
+        QTest::newRow("unlock") << "unlock" << true << QStringList{"pw"};
+        QTest::newRow("unlock: wrong password") << "unlock" << true << QStringList{"wrong"};
+        QTest::newRow("change the password") << "change" << true << QStringList{"pw", "new", "new"};
+    }
+    void passwordBoxesStandAlone() {
+        QFETCH(QString, command);
+        QFETCH(bool, passwordSet);
+        QFETCH(QStringList, typed);
+        Fixture f;
+        if (passwordSet) f.state.LockPassword.set(QStringLiteral("pw"));
+        if (command == QStringLiteral("unlock")) {
+            f.form->menu锁定->trigger();
+            QCOMPARE(f.state.LockState, 1);
+        }
+        QList<bool> shown;
+        f.dialogs.whenAsked = [&] { shown << f.form->isVisible(); };
+        for (const QString& t : typed)
+            f.dialogs.inputAnswers << t;
+        if (command == QStringLiteral("change"))
+            f.form->menu_修改密码_Click();
+        else
+            f.form->menu锁定->trigger();
+        QCOMPARE(shown, QList<bool>(typed.size(), false));
+        QVERIFY(f.form->isVisible());
+        QVERIFY(f.form->isMaximized());
+    }
+
     void olderBlockListLoadsWithColours() {
         Fixture f({}, false);
         f.load();

@@ -1,18 +1,14 @@
 #include "Form1Fixture.h"
+#include "OffscreenScreen.h"
+#include "ui/ScreenScale.h"
 
 #include <QApplication>
-#include <QFile>
 
 // The program refuses screens below 1024 x 768: this test runs on a smaller one.
 int main(int argc, char** argv) {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    f.open(QIODevice::WriteOnly);
-    f.write(
-        R"({"screens":[{"name":"s0","x":0,"y":0,"width":1000,"height":768,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    UseOffscreenScreen(dir, QSize(1000, 768));
+    ui::ScaleToHoldLeastScreen(argc, argv); // as the program starts: no scale makes it larger
     QApplication app(argc, argv);
 
     ProgramFolder folder;
