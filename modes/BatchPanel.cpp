@@ -136,7 +136,7 @@ void BatchPanel::buildSingleBatch() {
         methodRow->addWidget(Option批量抽取的方式[i]);
     }
     // Beside the methods, in room it keeps while hidden: nothing moves when a batch starts.
-    KeepRoomWhenHidden(Label批量抽取提示);
+    ui::KeepRoomWhenHidden(Label批量抽取提示);
     methodRow->addWidget(Label批量抽取提示);
     static_cast<QVBoxLayout*>(layout())->addLayout(methodRow);
 }
@@ -352,7 +352,7 @@ bool BatchPanel::SaveTextToFile(const QString& text, const QString& path) {
 
 void BatchPanel::Option批量抽取的方式_Click(int index) {
     Option批量抽取的方式[index]->setChecked(true);
-    SwapPanels({{Frame多次批量抽取的设置, index == 0},
+    ui::SwapPanels({{Frame多次批量抽取的设置, index == 0},
                 {Command开始多次批量抽取, index == 0},
                 {Frame多组复合抽取设置, index == 1},
                 {Command多组复合抽取, index == 1}});

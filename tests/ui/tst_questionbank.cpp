@@ -457,7 +457,7 @@ private slots:
 
         core::AppState state;
         state.AppFolder = f.folder.path();
-        ui::Form1 form(state, f.dialogs, f.rng);
+        ui::Form1 form(state, f.dialogs, f.rng, modes::ModePanels(state, f.dialogs, f.rng));
         PopupWatch watch(&form);
         QVERIFY(form.Form_Load(QString()));
         QCOMPARE(office.runs(), 2);

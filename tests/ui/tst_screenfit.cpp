@@ -1,6 +1,6 @@
 // The main window on the screens of a classroom: run once per screen size.
 #include "Form1Fixture.h"
-#include "ui/BatchPanel.h"
+#include "modes/BatchPanel.h"
 #include "ui/QtDialogs.h"
 
 #include <QAction>
@@ -188,7 +188,7 @@ private slots:
         Fixture f;
         auto choose = [&](int index) {
             if (batchMethod)
-                f.form->Frame批量抽取->Option批量抽取的方式[index]->click();
+                f.batch()->Option批量抽取的方式[index]->click();
             else
                 f.form->Option抽取方式[index]->click();
         };
@@ -207,7 +207,7 @@ private slots:
     void panelsKeepStillWhileABatchRuns() {
         Fixture f;
         f.form->Option抽取方式_Click(0);
-        ui::BatchPanel* batch = f.form->Frame批量抽取;
+        modes::BatchPanel* batch = f.batch();
         batch->Option时间间隔[0]->setChecked(true); // one second per draw: time to look in between
         batch->Text要出多少个号码->setText(QStringLiteral("2"));
         QCoreApplication::processEvents();
@@ -243,7 +243,7 @@ private slots:
         core::AppState state;
         state.AppFolder = f.folder.path();
         ui::QtDialogs dialogs;
-        ui::Form1 form(state, dialogs, f.rng);
+        ui::Form1 form(state, dialogs, f.rng, modes::ModePanels(state, dialogs, f.rng));
         dialogs.setParent(&form);
         QString asked;
         QPoint centre;
