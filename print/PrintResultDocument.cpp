@@ -1,5 +1,6 @@
 #include "print/PrintResultDocument.h"
 
+#include "print/PrinterName.h"
 #include "print/ResultDocument.h"
 #include "print/ResultPages.h"
 
@@ -8,14 +9,6 @@
 #include <QPrinter>
 
 namespace print {
-
-namespace {
-
-QString PrinterName(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-}
-
-} // namespace
 
 bool PrintResultDocument(const ResultDocument& document, QPrinter& printer, const QString& title, QString* error) {
     printer.setDocName(title);

@@ -52,7 +52,6 @@ using DocxParagraph = std::vector<DocxRun>;
 
 struct DocxCell {
     std::vector<DocxParagraph> paragraphs{};
-    std::vector<DocxParagraphFormat> formats{}; // of the paragraphs with the same index; default when missing
 
     static DocxCell text(const QString& text) { return runs({DocxRun{.text = text}}); }
     static DocxCell runs(DocxParagraph runs) { return DocxCell{{std::move(runs)}}; }
@@ -65,8 +64,6 @@ struct DocxCell {
 // Rows may differ in length; the table is as wide as its longest row.
 struct DocxTable {
     std::vector<std::vector<DocxCell>> rows;
-    bool greyFirstRow = false;   // the first row shaded light grey
-    bool repeatFirstRow = false; // the first row heads the table on every page; no row splits over two pages
 
     DocxTable& addRow(std::vector<DocxCell> cells) {
         rows.push_back(std::move(cells));

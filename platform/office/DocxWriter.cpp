@@ -227,25 +227,15 @@ void writeTable(QXmlStreamWriter& x, const DocxTable& table, Media& media) {
     for (size_t c = 0; c < columns; ++c)
         element(x, u"gridCol"_s, {{u"w"_s, width}});
     x.writeEndElement();
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        const bool first = r == 0;
+    for (const auto& row : table.rows) {
         x.writeStartElement(kW, u"tr"_s);
-        if (table.repeatFirstRow) {
-            x.writeStartElement(kW, u"trPr"_s);
-            element(x, u"cantSplit"_s);
-            if (first) element(x, u"tblHeader"_s);
-            x.writeEndElement();
-        }
-        for (const DocxCell& cell : table.rows[r]) {
+        for (const DocxCell& cell : row) {
             x.writeStartElement(kW, u"tc"_s);
             x.writeStartElement(kW, u"tcPr"_s);
             element(x, u"tcW"_s, {{u"w"_s, width}, {u"type"_s, dxa}});
-            if (first && table.greyFirstRow)
-                element(x, u"shd"_s, {{u"val"_s, u"clear"_s}, {u"color"_s, u"auto"_s}, {u"fill"_s, u"D9D9D9"_s}});
             x.writeEndElement();
-            for (size_t i = 0; i < cell.paragraphs.size(); ++i)
-                writeParagraph(x, cell.paragraphs[i], &media,
-                               i < cell.formats.size() ? cell.formats[i] : DocxParagraphFormat());
+            for (const DocxParagraph& paragraph : cell.paragraphs)
+                writeParagraph(x, paragraph, &media);
             if (cell.paragraphs.empty()) writeParagraph(x, {}, &media); // a cell needs a paragraph
             x.writeEndElement();
         }
