@@ -82,9 +82,10 @@ struct PopupWatch {
 
     explicit PopupWatch(const QWidget* window) {
         auto* popup = window->findChild<QWidget*>(QStringLiteral("Form状态提示"));
+        // The pop-up follows the window while the window settles: where it stands last is where the user reads it.
         QObject::connect(&timer, &QTimer::timeout, [this, popup] {
-            if (!popup->isVisible() || !seen.isEmpty()) return;
-            seen = popup->findChild<QLabel*>()->text();
+            if (!popup->isVisible()) return;
+            if (seen.isEmpty()) seen = popup->findChild<QLabel*>()->text();
             centre = popup->frameGeometry().center();
         });
         timer.start(50);
