@@ -444,6 +444,7 @@ bool Form1::Form_Load(const QString& commandLine) {
     if (state_.AppFolder.isEmpty()) state_.AppFolder = QCoreApplication::applicationDirPath();
     if (!state_.AppFolder.endsWith(u'/')) state_.AppFolder += u'/';
     CheckRecordFileCounts();
+    RecoverUnfinishedRuns(); // after the offer to clear the folder, which must not take these draws
     BaseDisplayHeight = ToTwips(Image底图Middle->height());
     BaseGripHeight = ToTwips(Image改变显示框高度->height());
     DisplayHeight = BaseDisplayHeight;

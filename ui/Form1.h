@@ -63,6 +63,8 @@ public:
     void SaveDrawHistory();
     void ClearHistoryRecords(bool confirm);
     void CheckRecordFileCounts();
+    // Writes the draws of runs that ended without writing them, then keeps this run's on disk as they come.
+    void RecoverUnfinishedRuns();
     void menu_查看历史记录_Click();
     void menu_打印历史记录_Click();
     // Shows the print window for a record source; the print window shows this window again when it closes.
@@ -198,10 +200,10 @@ public:
     QString ExcelImportPath; // the workbook the name import reads
     bool CurHasLoadedPicList = false;
     bool DoNotLoadPicList = false;
-    int BaseDisplayHeight = 0; // twips
-    int DisplayHeight = 0;     // twips, the largest step of the chosen height the view has room for
+    int BaseDisplayHeight = 0;   // twips
+    int DisplayHeight = 0;       // twips, the largest step of the chosen height the view has room for
     int ChosenDisplayHeight = 0; // twips, what the user asked for; kept in the settings
-    int BaseGripHeight = 0;    // twips
+    int BaseGripHeight = 0;      // twips
     qint64 StartScreenWidth = 0;
 
     // Controls

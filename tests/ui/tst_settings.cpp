@@ -1,4 +1,5 @@
 #include "Form1Fixture.h"
+#include "ReadOnlyFolder.h"
 #include "WithoutFileOverride.h"
 #include "WriteLimit.h"
 #include "core/LockPassword.h"
@@ -11,6 +12,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -19,6 +21,18 @@ using core::MsgIcon;
 using core::MsgResult;
 
 namespace {
+
+// The lines of every history file in the folder.
+int HistoryLines(const Fixture& f) {
+    int lines = 0;
+    for (const QString& name : f.historyFiles())
+        lines += int(core::ReadTextLines(f.folder.file(QStringLiteral("历史记录/") + name)).size()) - 1;
+    return lines;
+}
+
+bool AnyStartsWith(const QStringList& texts, const QString& start) {
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.startsWith(start); });
+}
 
 void AddProject(Fixture& f, const QString& name, const QString& min, const QString& max, const QString& step,
                 const QString& exclude) {
@@ -145,9 +159,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("renamedTo");
         QTest::addColumn<QString>("reopened");
-        QTest::newRow("upper case of two") << QStringList{"A.txt", "a.txt"} << "A.txt" << "" << "A.txt";
-        QTest::newRow("lower case of two") << QStringList{"A.txt", "a.txt"} << "a.txt" << "" << "a.txt";
-        QTest::newRow("lower case of three") << QStringList{"A.txt", "B.txt", "a.txt"} << "a.txt" << "" << "a.txt";
+        QTest::newRow("upper case of two") << QStringList{"A.txt", "a.txt"} << "A.txt"
+                                           << ""
+                                           << "A.txt";
+        QTest::newRow("lower case of two") << QStringList{"A.txt", "a.txt"} << "a.txt"
+                                           << ""
+                                           << "a.txt";
+        QTest::newRow("lower case of three") << QStringList{"A.txt", "B.txt", "a.txt"} << "a.txt"
+                                             << ""
+                                             << "a.txt";
         QTest::newRow("only a case-changed name left") << QStringList{"names.txt", "other.txt"} << "names.txt"
                                                        << "NAMES.txt"
                                                        << "NAMES.txt";
@@ -262,11 +282,69 @@ private slots:
         QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {
             return t.startsWith(QStringLiteral("保存设置时遇到错误！")) && t.contains(QStringLiteral("Setting.vq"));
         }));
+        if (historyFails)
+            QVERIFY2(AnyStartsWith(texts, QStringLiteral("保存抽取历史记录失败：磁盘空间不足\n"
+                                                         "本次的抽取记录已保留在程序文件夹中")),
+                     qPrintable(texts.join(u'|')));
         f.state = core::AppState{};
         f.state.AppFolder = f.folder.path();
         f.load();
         QCOMPARE(f.form->Combo项目->count(), 2);
         QVERIFY(QStringList({"张三", "李四"}).contains(f.form->RichTextBox屏蔽列表->toPlainText()));
+        // The draws kept at exit are written when the program starts with room on the disk.
+        QCOMPARE(f.historyFiles().size(), 1);
+        QCOMPARE(HistoryLines(f), 2);
+    }
+
+    // A folder that became read-only while the program ran: the draws are kept, and the reasons say why.
+    void readOnlyFolderAtExit() {
+        Fixture f;
+        f.form->Option抽取方式_Click(0);
+        f.draw();
+        f.draw();
+        {
+            ReadOnlyFolder readOnly({f.folder.path(), f.folder.file(QStringLiteral("历史记录"))});
+            f.form->CommandExit_Click();
+        }
+        const QStringList texts = f.dialogs.texts();
+        QVERIFY2(AnyStartsWith(texts, QStringLiteral("保存抽取历史记录失败：文件夹是只读的，不能写入\n"
+                                                     "本次的抽取记录已保留在程序文件夹中")),
+                 qPrintable(texts.join(u'|')));
+        const QString settings = texts.filter(QStringLiteral("保存设置时遇到错误！")).join(u'|');
+        QVERIFY(settings.contains(QStringLiteral("Setting.vq 文件夹是只读的，不能写入")));
+        QVERIFY(!settings.contains(QStringLiteral("不存在")));
+        QVERIFY(!settings.contains(QStringLiteral("磁盘")));
+        f.state = core::AppState{};
+        f.state.AppFolder = f.folder.path();
+        f.load();
+        QCOMPARE(HistoryLines(f), 2);
+    }
+
+    // Read-only from the start: said once at start-up; at exit the draws can be saved elsewhere.
+    void readOnlyFolderFromTheStart() {
+        Fixture f({}, false);
+        QTemporaryDir elsewhere;
+        ::chmod(QFile::encodeName(elsewhere.path()).constData(), 0777);
+        const QString copy = elsewhere.filePath(QStringLiteral("抽取记录.txt"));
+        {
+            ReadOnlyFolder readOnly({f.folder.path(), f.folder.file(QStringLiteral("历史记录"))});
+            f.load();
+            QCOMPARE(
+                f.dialogs.texts().filter(QStringLiteral("是只读的，不能写入：本次的抽取记录和设置都无法保存")).size(),
+                1);
+            f.form->Option抽取方式_Click(0);
+            f.draw();
+            f.draw();
+            f.dialogs.answers.enqueue(MsgResult::Yes);
+            f.dialogs.saveAnswers.enqueue(copy);
+            f.form->CommandExit_Click();
+        }
+        QVERIFY2(AnyStartsWith(f.dialogs.texts(),
+                               QStringLiteral("保存抽取历史记录失败：文件夹是只读的，不能写入\n"
+                                              "本次的抽取记录还没有保存到磁盘上。要把它们另存到别的位置吗？")),
+                 qPrintable(f.dialogs.texts().join(u'|')));
+        QCOMPARE(core::ReadTextLines(copy).size(), 3); // two draws and the final empty line
+        QCOMPARE(f.state.History.count(), 0);
     }
 
     // A settings file that is there but cannot be read is not replaced at the next exit.
