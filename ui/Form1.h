@@ -300,6 +300,9 @@ private:
     // The bank, when its first table can hold questions; else the user is told and may edit it.
     std::optional<platform::WordDocument> OpenWordDocument(const QString& path);
     void loadBlockList();
+    // What to save, with what another picker in the folder saved since this one loaded kept.
+    core::NumberProjects projectsToSave() const;
+    QByteArray blockListToSave() const;
     void setDisplayFont(const QFont& font);
     void applyDefaultDisplayFont();
     void deriveViewToggle();
@@ -330,6 +333,9 @@ private:
     std::optional<platform::WordDocument> wordDoc_;
     core::MainSettings mainSettings_;
     QStringList unreadSettings_; // settings files that were there but could not be read
+    // The projects and block-list lines as loaded or last saved: what changed since is this picker's.
+    core::NumberProjects projectsBase_;
+    QStringList blockListBase_;
     bool exiting_ = false;
     bool flashShowsRolling_ = false;
     std::optional<QPoint> commandLinePosition_;

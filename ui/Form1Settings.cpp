@@ -1,10 +1,13 @@
 #include "ui/Form1.h"
 
+#include "core/BlockListText.h"
 #include "core/NumberText.h"
+#include "core/ProjectsMerge.h"
 #include "core/TextFiles.h"
 #include "platform/files/AtomicWrite.h"
-#include "platform/system/FailureReason.h"
+#include "platform/files/FileLock.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/system/FailureReason.h"
 #include "ui/BatchPanel.h"
 #include "ui/WindowHelpers.h"
 
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -31,6 +35,17 @@ int AlignmentIndex(Qt::Alignment a) {
     return 2;
 }
 
+constexpr const char* kBlockListFile = "pingbi.dat";
+
+// A block list saved as plain text still loads, without colours.
+bool ReadBlockList(const QString& path, QTextDocument* doc) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
+    if (!platform::ReadRtf(bytes, doc)) doc->setPlainText(core::DecodeText(bytes));
+    return true;
+}
+
 template <size_t N> qint16 CheckedIndex(const std::array<QRadioButton*, N>& options) {
     for (size_t i = 0; i < N; ++i)
         if (options[i]->isChecked()) return qint16(i);
@@ -40,12 +55,25 @@ template <size_t N> qint16 CheckedIndex(const std::array<QRadioButton*, N>& opti
 } // namespace
 
 void Form1::loadBlockList() {
-    QFile f(state_.AppFolder + QStringLiteral("pingbi.dat"));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = f.readAll();
-    // A block list saved as plain text still loads, without colours.
-    if (!platform::ReadRtf(bytes, RichTextBox屏蔽列表->document()))
-        RichTextBox屏蔽列表->setPlainText(core::DecodeText(bytes));
+    ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), RichTextBox屏蔽列表->document());
+    blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
+}
+
+core::NumberProjects Form1::projectsToSave() const {
+    QFile f(state_.AppFolder + QLatin1String(core::NumberProjects::kFileName));
+    if (!f.open(QIODevice::ReadOnly)) return NumberProjects;
+    QString error;
+    const core::NumberProjects saved = core::NumberProjects::fromBytes(f.readAll(), &error);
+    // A damaged file would take away the projects it lost.
+    return error.isEmpty() ? core::MergeProjects(projectsBase_, NumberProjects, saved) : NumberProjects;
+}
+
+QByteArray Form1::blockListToSave() const {
+    const QTextDocument& mine = *RichTextBox屏蔽列表->document();
+    QTextDocument saved;
+    if (!ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), &saved)) return platform::WriteRtf(mine);
+    core::MergeBlockList(saved, blockListBase_, mine);
+    return platform::WriteRtf(saved);
 }
 
 void Form1::SaveSettings() {
@@ -54,7 +82,11 @@ void Form1::SaveSettings() {
     s.PerRow = Frame批量抽取->Text每行放多少个号码->text();
     s.IntervalOption = CheckedIndex(Frame批量抽取->Option时间间隔);
     s.InstanceCount = Text分身个数->text();
-    s.ProjectIndex = qint16(projectListIndex());
+    // Another picker in the folder may have saved since this one loaded; they take turns here.
+    const platform::FileLock lock(state_.AppFolder + QStringLiteral("Setting.lock"));
+    const core::NumberProjects projects = projectsToSave();
+    const int chosen = projectListIndex();
+    s.ProjectIndex = qint16(chosen < 0 ? -1 : projects.find(NumberProjects[chosen].Name));
     s.AutoExclude = Check自动排除->isChecked();
     s.No2InRow = Check禁止2连号->isChecked();
     s.No3InRow = Check禁止3连号->isChecked();
@@ -69,15 +101,19 @@ void Form1::SaveSettings() {
     // Every file is tried, a failed one keeps its old content, and the user hears of each failure once.
     QStringList failed;
     auto save = [&](const QString& name, const QByteArray& bytes) {
-        if (unreadSettings_.contains(name)) return; // what could not be read is kept, not replaced by defaults
+        if (unreadSettings_.contains(name)) return false; // what could not be read is kept, not replaced by defaults
         QString error;
-        if (!platform::WriteFileAtomically(state_.AppFolder + name, bytes, &error)) failed << name + u' ' + error;
+        if (platform::WriteFileAtomically(state_.AppFolder + name, bytes, &error)) return true;
+        failed << name + u' ' + error;
+        return false;
     };
     auto saveText = [&](const QString& name, const QString& text) { save(name, core::TextFileBytes(text)); };
-    save(QLatin1String(core::NumberProjects::kFileName), NumberProjects.toBytes());
+    // What did not reach its file is still this picker's change at the next save.
+    if (save(QLatin1String(core::NumberProjects::kFileName), projects.toBytes())) projectsBase_ = NumberProjects;
     saveText(QLatin1String(core::MainSettings::kFileName), s.toText());
     saveText(QStringLiteral("SoundSet.dat"), Image声音控制->property("Tag").toString());
-    save(QStringLiteral("pingbi.dat"), platform::WriteRtf(*RichTextBox屏蔽列表->document()));
+    if (save(QLatin1String(kBlockListFile), blockListToSave()))
+        blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
     saveText(QLatin1String(core::LockPassword::kFileName), state_.LockPassword.fileText());
     saveText(QStringLiteral("LockState.dat"), QString::number(state_.LockState));
     if (!failed.isEmpty())
@@ -89,7 +125,7 @@ void Form1::LoadSettings() {
     unreadSettings_.clear();
     for (const QString name :
          {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::MainSettings::kFileName),
-          QLatin1String("SoundSet.dat"), QLatin1String("pingbi.dat"), QLatin1String(core::LockPassword::kFileName),
+          QLatin1String("SoundSet.dat"), QLatin1String(kBlockListFile), QLatin1String(core::LockPassword::kFileName),
           QLatin1String("LockState.dat")}) {
         QFile f(state_.AppFolder + name);
         if (f.exists() && !f.open(QIODevice::ReadOnly)) unreadSettings_ << name;
@@ -109,6 +145,7 @@ void Form1::LoadSettings() {
             Combo项目->addItem(NumberProjects[i].Name);
         Combo项目->setEditText(QStringLiteral("选择项目"));
     }
+    projectsBase_ = NumberProjects;
 
     const QString mainPath = state_.AppFolder + QLatin1String(core::MainSettings::kFileName);
     // Read line by line: an empty first line must not move the others up.

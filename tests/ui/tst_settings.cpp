@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -706,6 +708,53 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("读取设置时遇到错误！")));
         QCOMPARE(f.dialogs.messages[0].icon, MsgIcon::Critical);
+    }
+
+    // Two pickers in one folder, each excluding what it draws, closed one after the other: neither
+    // undoes the other's exclusions or projects; the later one's choice of project and file stands.
+    void twoPickersKeepEachOthersChanges() {
+        Fixture a;
+        AddProject(a, QStringLiteral("一班"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("1"),
+                   QString());
+        a.useNameFile(QStringLiteral("三班.txt"), "张三\r\n李四\r\n王五\r\n赵六\r\n孙七\r\n");
+        a.form->Check自动排除已抽2->setChecked(true);
+        a.form->RichTextBox屏蔽列表->setPlainText(QStringLiteral("周八"));
+        a.restart();
+        Fixture b({}, false);
+        b.state.AppFolder = a.folder.path();
+        b.rng.seed(1);
+        b.load();
+        QCOMPARE(b.form->candidates().count(), 5);
+
+        const QString drawnByA = a.draw();
+        const QString drawnByB = b.draw();
+        AddProject(a, QStringLiteral("二班"), QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("1"),
+                   QString());
+        AddProject(b, QStringLiteral("三班"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1"),
+                   QString());
+        QTextCursor first(b.form->RichTextBox屏蔽列表->document()); // b lets 周八 draw again
+        first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        first.removeSelectedText();
+        a.form->CommandExit_Click();
+        b.form->CommandExit_Click();
+
+        Fixture c({}, false);
+        c.state.AppFolder = a.folder.path();
+        c.load();
+        const QSet<QString> blocked(QSet<QString>{drawnByA, drawnByB});
+        const QStringList lines = c.form->RichTextBox屏蔽列表->toPlainText().split(u'\n');
+        QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()), blocked);
+        QCOMPARE(blocked.size(), 2);
+        for (int line = 0; line < lines.size(); ++line)
+            QCOMPARE(ColorOfLine(c.form->RichTextBox屏蔽列表, line), QColor(255, 0, 0));
+        QStringList projects;
+        for (int i = 0; i < c.form->Combo项目->count(); ++i)
+            projects << c.form->Combo项目->itemText(i);
+        QCOMPARE(projects, QStringList({"一班", "三班", "二班"}));
+        QCOMPARE(c.form->Combo项目->currentText(), QStringLiteral("三班"));
+        c.form->Option抽取方式_Click(1);
+        QVERIFY(ui::SelectListItem(c.form->Combo选择姓名文件, QStringLiteral("三班.txt"), false));
+        QCOMPARE(c.form->candidates().count(), 5 - blocked.size());
     }
 };
 
