@@ -17,7 +17,9 @@ constexpr int kStepMs = 10;
 } // namespace
 
 FileLock::FileLock(const QString& path) {
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC); // another user's lock file locks as well
     for (int waited = 0; fd_ >= 0 && waited <= kWaitMs; waited += kStepMs) {
         locked_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
         if (locked_) break;

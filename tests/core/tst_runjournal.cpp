@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,18 +29,26 @@ void Step(core::RunHistory& run, const QString& step, const QString& appFolder) 
 }
 
 // Runs the steps in a child process that is killed after the last of them, as a power cut would end it.
-void RunAndKill(const QStringList& steps, const QString& appFolder) {
+// With a limit, the child dies instead at the first byte of a save that goes beyond it in a file.
+void RunAndKill(const QStringList& steps, const QString& appFolder, rlim_t limitInSaves = RLIM_INFINITY) {
     const pid_t child = fork();
     if (child == 0) {
         core::RunHistory run;
         run.keepJournal(appFolder);
-        for (const QString& step : steps)
+        for (const QString& step : steps) {
+            if (step == QStringLiteral("save") && limitInSaves != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_DFL);
+                const rlimit limit{limitInSaves, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
             Step(run, step, appFolder);
+        }
         kill(getpid(), SIGKILL);
     }
     int status = 0;
     waitpid(child, &status, 0);
     QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), limitInSaves == RLIM_INFINITY ? SIGKILL : SIGXFSZ);
 }
 
 QDir HistoryFolder(const ProgramFolder& folder) {
@@ -74,9 +83,9 @@ private slots:
     void killedRunIsWrittenAtTheNextStart_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("files");
-        const QStringList run{"张三", "李四", "-", "王五", "save", "赵 六", "-", "-"};
+        const QStringList run{"张三", "李四", "-", "王五", "save", "赵 六", "-", "孙七"};
         const QList<QStringList> expected{{"张三"},      {"张三,李四"},          {"张三"},      {"张三,王五"},
-                                          {"张三,王五"}, {"张三,王五", "赵 六"}, {"张三,王五"}, {"张三,王五"}};
+                                          {"张三,王五"}, {"张三,王五", "赵 六"}, {"张三,王五"}, {"张三,王五", "孙七"}};
         for (int k = 1; k <= run.size(); ++k)
             QTest::addRow("killed after step %d (%s)", k, qPrintable(run[k - 1])) << run.mid(0, k) << expected[k - 1];
     }
@@ -95,6 +104,27 @@ private slots:
         QCOMPARE(HistoryFolder(folder).entryList(QDir::Files | QDir::Hidden).size(), files.size());
         QCOMPARE(core::RunHistory::recoverUnfinishedRuns(folder.path()).files, 0);
         QCOMPARE(HistoryResults(folder), files);
+    }
+
+    // Killed in the middle of the save: the history file is written at the next start, once.
+    void killedWhileSaving_data() {
+        QTest::addColumn<bool>("historyFileWritten");
+        QTest::newRow("while writing the history file") << false;
+        QTest::newRow("after the history file, before it takes its name") << true;
+    }
+    void killedWhileSaving() {
+        QFETCH(bool, historyFileWritten);
+        ProgramFolder folder;
+        core::RunHistory same;
+        for (const QString name : {"张三", "李四"})
+            Step(same, name, folder.path());
+        const rlim_t historyBytes = rlim_t(core::TextFileBytes(same.fileText()).size());
+        RunAndKill({"张三", "李四", "save"}, folder.path(), historyFileWritten ? historyBytes : historyBytes / 2);
+        QVERIFY(HistoryFolder(folder).entryList(QDir::Files).isEmpty()); // no name is held by a short file
+        QCOMPARE(core::RunHistory::recoverUnfinishedRuns(folder.path()).files, 1);
+        QCOMPARE(HistoryResults(folder), QStringList{"张三,李四"});
+        QCOMPARE(HistoryFolder(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QVERIFY(Journals(folder).isEmpty());
     }
 
     void recoveredFileHasTheUsualLayout() {
