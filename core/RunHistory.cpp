@@ -25,13 +25,13 @@ const HistoryRecord& RunHistory::append(const QString& mode, const QString& sour
                                         const QDateTime& time) {
     records_.append(HistoryRecord{count() + 1, time, FixedWidth(mode, HistoryRecord::kModeWidth),
                                   FixedWidth(source, HistoryRecord::kSourceWidth), result});
-    journal_.record(records_.last());
+    journal_.record(records_.last(), records_);
     return records_.last();
 }
 
 void RunHistory::removeLast() {
     records_.removeLast();
-    journal_.undo();
+    journal_.undo(records_);
 }
 
 void RunHistory::clear() {

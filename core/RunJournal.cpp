@@ -55,13 +55,33 @@ void RunJournal::write(const QByteArray& line) {
     if (!file_.append(line + '\n')) whole_ = false;
 }
 
-void RunJournal::record(const HistoryRecord& r) {
-    ++pending_;
-    write("R " + QByteArray::number(r.Time.toMSecsSinceEpoch()) + ' ' + Field(r.Mode) + ' ' + Field(r.Source) + ' ' +
-          Field(r.Result));
+namespace {
+
+QByteArray RecordLine(const HistoryRecord& r) {
+    return "R " + QByteArray::number(r.Time.toMSecsSinceEpoch()) + ' ' + Field(r.Mode) + ' ' + Field(r.Source) + ' ' +
+           Field(r.Result);
 }
 
-void RunJournal::undo() {
+} // namespace
+
+void RunJournal::rewrite(const QList<HistoryRecord>& pending) {
+    pending_ = int(pending.size());
+    if (appFolder_.isEmpty() || (file_.isOpen() && !file_.truncate(0))) return;
+    QByteArray lines;
+    for (const HistoryRecord& r : pending)
+        lines += RecordLine(r) + '\n';
+    whole_ = true;
+    if (!lines.isEmpty()) write(lines.chopped(1));
+}
+
+void RunJournal::record(const HistoryRecord& r, const QList<HistoryRecord>& pending) {
+    if (!whole_) return rewrite(pending);
+    ++pending_;
+    write(RecordLine(r));
+}
+
+void RunJournal::undo(const QList<HistoryRecord>& pending) {
+    if (!whole_) return rewrite(pending);
     if (pending_ > 0) --pending_;
     write("U");
 }

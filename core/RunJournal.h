@@ -30,8 +30,10 @@ public:
     // True when every pending record is on disk in the journal.
     bool holdsAll() const { return !appFolder_.isEmpty() && whole_; }
 
-    void record(const HistoryRecord& r);
-    void undo();
+    // Each change is one line added; after a line that did not reach the disk (a full disk), the
+    // next change writes the journal anew from all pending records, so undo never takes the wrong one.
+    void record(const HistoryRecord& r, const QList<HistoryRecord>& pending);
+    void undo(const QList<HistoryRecord>& pending);
     // The pending records are in the staging file, to become the history file of the name.
     void markStaged(const QString& fileName);
     // False when the mark could not be taken back: the staging file must stay then.
@@ -51,6 +53,7 @@ public:
 
 private:
     void write(const QByteArray& line);
+    void rewrite(const QList<HistoryRecord>& pending);
     // Deletes the file when nothing is pending, else leaves it for the next start.
     void finish();
 

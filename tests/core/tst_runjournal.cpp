@@ -127,6 +127,32 @@ private slots:
         QVERIFY(Journals(folder).isEmpty());
     }
 
+    // A draw that did not reach the journal (the disk was full for a moment) and is then undone
+    // does not take an earlier draw with it.
+    void undoAfterAFailedJournalLine() {
+        ProgramFolder folder;
+        const pid_t child = fork();
+        if (child == 0) {
+            core::RunHistory run;
+            run.keepJournal(folder.path());
+            Step(run, QStringLiteral("张三"), folder.path());
+            {
+                WriteLimit full(0);
+                Step(run, QStringLiteral("李四"), folder.path());
+            }
+            if (run.journalHoldsAll()) _exit(1);
+            Step(run, QStringLiteral("-"), folder.path());
+            Step(run, QStringLiteral("王五"), folder.path());
+            if (run.journalHoldsAll()) kill(getpid(), SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(core::RunHistory::recoverUnfinishedRuns(folder.path()).files, 1);
+        QCOMPARE(HistoryResults(folder), QStringList{"张三,王五"});
+    }
+
     void recoveredFileHasTheUsualLayout() {
         ProgramFolder folder;
         RunAndKill({"张三", "李四"}, folder.path());
