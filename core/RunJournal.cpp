@@ -22,6 +22,11 @@ QString Text(const QByteArray& field) {
     return QString::fromUtf8(QByteArray::fromPercentEncoding(field));
 }
 
+QByteArray RecordLine(const HistoryRecord& r) {
+    return "R " + QByteArray::number(r.Time.toMSecsSinceEpoch()) + ' ' + Field(r.Mode) + ' ' + Field(r.Source) + ' ' +
+           Field(r.Result);
+}
+
 } // namespace
 
 RunJournal::RunJournal()
@@ -54,15 +59,6 @@ void RunJournal::write(const QByteArray& line) {
     }
     if (!file_.append(line + '\n')) whole_ = false;
 }
-
-namespace {
-
-QByteArray RecordLine(const HistoryRecord& r) {
-    return "R " + QByteArray::number(r.Time.toMSecsSinceEpoch()) + ' ' + Field(r.Mode) + ' ' + Field(r.Source) + ' ' +
-           Field(r.Result);
-}
-
-} // namespace
 
 void RunJournal::rewrite(const QList<HistoryRecord>& pending) {
     pending_ = int(pending.size());
