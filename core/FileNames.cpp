@@ -73,12 +73,17 @@ void RecreateFolder(const QString& path) {
     QDir().mkpath(path);
 }
 
-QString CreateFreeFile(const QString& folder, const QString& name) {
+QString NumberedName(const QString& name, int n) {
+    if (n <= 1) return name;
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString stem = dot > 0 ? name.left(dot) : name;
     const QString extension = dot > 0 ? name.mid(dot) : QString();
-    for (int n = 1; n < 10000; ++n) {
-        const QString path = folder + u'/' + (n == 1 ? name : stem + u'_' + QString::number(n) + extension);
+    return stem + u'_' + QString::number(n) + extension;
+}
+
+QString CreateFreeFile(const QString& folder, const QString& name) {
+    for (int n = 1; n < kFreeNameTries; ++n) {
+        const QString path = folder + u'/' + NumberedName(name, n);
         QFile f(path);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
         if (!f.exists()) return {}; // not taken, yet not creatable: no other name will do better

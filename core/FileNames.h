@@ -29,6 +29,12 @@ void RemoveFolder(const QString& path);
 // RemoveFolder, then creates the folder again, empty.
 void RecreateFolder(const QString& path);
 
+// How many numbered names are tried for a free one.
+constexpr int kFreeNameTries = 10000;
+
+// The name for the n-th file of one name: the name itself for 1, else "_n" before its extension.
+QString NumberedName(const QString& name, int n);
+
 // Creates an empty file of the name in the folder, or, when that name is taken, of the name with
 // "_2", "_3" ... before its extension, and returns its path; "" when none can be created. The
 // creation is exclusive, so two programs saving at once never get the same file.

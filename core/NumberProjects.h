@@ -16,6 +16,8 @@ struct NumberProject {
     double Max = 0;
     double Step = 0;
     QString Exclude;
+
+    bool operator==(const NumberProject&) const = default;
 };
 
 // The text cut at a character boundary so that its GB18030 form fits the bytes.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/HistoryRecord.h"
+#include "core/RunJournal.h"
 
 #include <QList>
 
@@ -22,6 +23,11 @@ public:
     const HistoryRecord& at(qint32 i) const { return records_[i]; }
     const HistoryRecord& last() const { return records_.last(); }
 
+    // From now on every record and undo is on disk in a journal in the folder as it happens.
+    void keepJournal(const QString& appFolder) { journal_.start(appFolder); }
+    // True when every pending record is in the journal, so a failed save loses none of them.
+    bool journalHoldsAll() const { return journal_.holdsAll(); }
+
     const HistoryRecord& append(const QString& mode, const QString& source, const QString& result,
                                 const QDateTime& time);
     // What the last draw did beyond its record, for undo.
@@ -29,8 +35,8 @@ public:
         records_.last().AddedExclusion = addedExclusion;
         records_.last().RemovedCandidate = removedCandidate;
     }
-    void removeLast() { records_.removeLast(); }
-    void clear() { records_.clear(); }
+    void removeLast();
+    void clear();
 
     // The last record belongs to the current mode and source, compared as the
     // fixed-width fields store them.
@@ -43,8 +49,20 @@ public:
     // failure they stay pending. A second save in the same second gets "_2" and so on.
     SaveResult save(const QString& appFolder, const QDateTime& now);
 
+    struct RecoveryResult {
+        int files = 0; // history files written
+        QString error; // why a run's records could not be written; its journal stays
+    };
+    // Writes the records of runs that ended without writing them (their journals are held by no
+    // running program) as history files, and deletes those journals.
+    static RecoveryResult recoverUnfinishedRuns(const QString& appFolder);
+
 private:
+    // Gives the staging file the history file name, or the first free numbered one.
+    SaveResult publish(const QString& appFolder, const QString& name);
+
     QList<HistoryRecord> records_;
+    RunJournal journal_;
 };
 
 } // namespace core

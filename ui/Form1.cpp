@@ -455,6 +455,7 @@ bool Form1::Form_Load(const QString& commandLine) {
     // stands where it will show, so that the questions stand there too.
     placeWindow(commandLine);
     CheckRecordFileCounts();
+    RecoverUnfinishedRuns(); // after the offer to clear the folder, which must not take these draws
     BaseDisplayHeight = ToTwips(Image底图Middle->height());
     BaseGripHeight = ToTwips(Image改变显示框高度->height());
     DisplayHeight = BaseDisplayHeight;

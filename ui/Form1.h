@@ -80,6 +80,8 @@ public:
     void SaveDrawHistory();
     void ClearHistoryRecords(bool confirm);
     void CheckRecordFileCounts();
+    // Writes the draws of runs that ended without writing them, then keeps this run's on disk as they come.
+    void RecoverUnfinishedRuns();
     void menu_查看历史记录_Click();
     void menu_打印历史记录_Click();
     // Shows the print window for a record source; the print window shows this window again when it closes.
@@ -326,6 +328,9 @@ private:
     // The bank, when its first table can hold questions; else the user is told and may edit it.
     std::optional<platform::WordDocument> OpenWordDocument(const QString& path);
     void loadBlockList();
+    // What to save, with what another picker in the folder saved since this one loaded kept.
+    core::NumberProjects projectsToSave() const;
+    QByteArray blockListToSave() const;
     void setDisplayFont(const QFont& font);
     void applyDefaultDisplayFont();
     void deriveViewToggle();
@@ -357,6 +362,9 @@ private:
     std::optional<platform::WordDocument> wordDoc_;
     core::MainSettings mainSettings_;
     QStringList unreadSettings_; // settings files that were there but could not be read
+    // The projects and block-list lines as loaded or last saved: what changed since is this picker's.
+    core::NumberProjects projectsBase_;
+    QStringList blockListBase_;
     bool exiting_ = false;
     bool flashShowsRolling_ = false;
     std::optional<QPoint> commandLinePosition_;

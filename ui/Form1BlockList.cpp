@@ -1,5 +1,7 @@
 #include "ui/Form1.h"
 
+#include "core/BlockListText.h"
+
 #include <QListView>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,17 +39,7 @@ void Form1::removeLastBlockLine(const QString& text, const QColor& color) {
     QTextDocument* doc = RichTextBox屏蔽列表->document();
     for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
         if (b.text() != text || b.begin().fragment().charFormat().foreground().color() != color) continue;
-        // The line goes with the line break before it, or after it when it is the first line.
-        QTextCursor cursor(doc);
-        const int end = b.position() + b.length() - 1;
-        if (b.previous().isValid()) {
-            cursor.setPosition(b.position() - 1);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-        } else {
-            cursor.setPosition(b.position());
-            cursor.setPosition(b.next().isValid() ? b.next().position() : end, QTextCursor::KeepAnchor);
-        }
-        cursor.removeSelectedText();
+        core::RemoveBlockLine(*doc, b);
         return;
     }
 }

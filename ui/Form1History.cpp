@@ -1,7 +1,11 @@
 #include "ui/Form1.h"
 
 #include "core/FileNames.h"
+#include "core/TextFiles.h"
+#include "platform/system/FailureReason.h"
 #include "ui/BatchSlot.h"
+
+#include <QDir>
 
 namespace ui {
 
@@ -10,8 +14,40 @@ using core::MsgIcon;
 using core::MsgResult;
 
 void Form1::SaveDrawHistory() {
-    const core::RunHistory::SaveResult r = state_.History.save(state_.AppFolder, QDateTime::currentDateTime());
-    if (!r.ok) message(QStringLiteral("保存抽取历史记录失败：") + r.error, MsgIcon::Critical);
+    core::RunHistory& history = state_.History;
+    const core::RunHistory::SaveResult r = history.save(state_.AppFolder, QDateTime::currentDateTime());
+    if (r.ok) return;
+    const QString failed = QStringLiteral("保存抽取历史记录失败：") + r.error;
+    if (history.journalHoldsAll()) {
+        message(failed + QStringLiteral("\n本次的抽取记录已保留在程序文件夹中，等有空间时（下次保存或下次启动程序时）"
+                                        "会自动写入历史记录。"),
+                MsgIcon::Critical);
+        return;
+    }
+    // Not on disk anywhere: the user may still put them elsewhere.
+    if (message(failed + QStringLiteral("\n本次的抽取记录还没有保存到磁盘上。要把它们另存到别的位置吗？"),
+                MsgIcon::Critical, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
+    const QString path = dialogs_.saveFileName(QStringLiteral("另存抽取记录"), QStringLiteral("文本文件 (*.txt)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (core::WriteTextFile(history.fileText(), path, &error))
+        history.clear();
+    else
+        message(QStringLiteral("另存抽取记录失败：") + error, MsgIcon::Critical);
+}
+
+void Form1::RecoverUnfinishedRuns() {
+    if (!platform::IsWritableFolder(state_.AppFolder))
+        message(QStringLiteral("程序文件夹 %1 是只读的，不能写入：本次的抽取记录和设置都无法保存。")
+                    .arg(QDir::toNativeSeparators(state_.AppFolder)),
+                MsgIcon::Exclamation);
+    const core::RunHistory::RecoveryResult r = core::RunHistory::recoverUnfinishedRuns(state_.AppFolder);
+    if (!r.error.isEmpty())
+        message(QStringLiteral("上次运行的抽取记录还不能写入历史记录：") + r.error +
+                    QStringLiteral("\n这些记录仍保留在程序文件夹中，等有空间时会自动写入。"),
+                MsgIcon::Critical);
+    state_.History.keepJournal(state_.AppFolder);
 }
 
 void Form1::ClearHistoryRecords(bool confirm) {

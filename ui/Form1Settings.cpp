@@ -1,8 +1,11 @@
 #include "ui/Form1.h"
 
+#include "core/BlockListText.h"
 #include "core/NumberText.h"
+#include "core/ProjectsMerge.h"
 #include "core/TextFiles.h"
 #include "platform/files/AtomicWrite.h"
+#include "platform/files/FileLock.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/system/FailureReason.h"
 #include "ui/BatchSlot.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -31,21 +35,54 @@ int AlignmentIndex(Qt::Alignment a) {
     return 2;
 }
 
+constexpr const char* kBlockListFile = "pingbi.dat";
+
+// A block list saved as plain text still loads, without colours.
+bool ReadBlockList(const QString& path, QTextDocument* doc) {
+    const std::optional<QByteArray> bytes = core::ReadFileBytes(path);
+    if (!bytes) return false;
+    if (!platform::ReadRtf(*bytes, doc)) doc->setPlainText(core::DecodeText(*bytes));
+    return true;
+}
+
 } // namespace
 
 void Form1::loadBlockList() {
-    const std::optional<QByteArray> bytes = core::ReadFileBytes(state_.AppFolder + QStringLiteral("pingbi.dat"));
-    if (!bytes) return;
-    // A block list saved as plain text still loads, without colours.
-    if (!platform::ReadRtf(*bytes, RichTextBox屏蔽列表->document()))
-        RichTextBox屏蔽列表->setPlainText(core::DecodeText(*bytes));
+    ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), RichTextBox屏蔽列表->document());
+    blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
+}
+
+core::NumberProjects Form1::projectsToSave() const {
+    QString error;
+    const std::optional<QByteArray> bytes =
+        core::ReadFileBytes(state_.AppFolder + QLatin1String(core::NumberProjects::kFileName), &error);
+    if (!bytes) return NumberProjects;
+    core::NumberProjects saved = core::NumberProjects::fromBytes(*bytes, &error);
+    // A damaged file would take away the projects it lost.
+    if (!error.isEmpty()) return NumberProjects;
+    // The other picker's long lists are whole only in their own file.
+    saved.restoreExcludeLists(
+        core::ReadTextLines(state_.AppFolder + QLatin1String(core::NumberProjects::kExcludeListsFile)));
+    return core::MergeProjects(projectsBase_, NumberProjects, saved);
+}
+
+QByteArray Form1::blockListToSave() const {
+    const QTextDocument& mine = *RichTextBox屏蔽列表->document();
+    QTextDocument saved;
+    if (!ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), &saved)) return platform::WriteRtf(mine);
+    core::MergeBlockList(saved, blockListBase_, mine);
+    return platform::WriteRtf(saved);
 }
 
 void Form1::SaveSettings() {
     core::MainSettings& s = mainSettings_;
     Frame批量抽取->storeSettings(s);
     s.InstanceCount = Text分身个数->text();
-    s.ProjectIndex = qint16(projectListIndex());
+    // Another picker in the folder may have saved since this one loaded; they take turns here.
+    const platform::FileLock lock(state_.AppFolder + QStringLiteral("Setting.lock"));
+    const core::NumberProjects projects = projectsToSave();
+    const int chosen = projectListIndex();
+    s.ProjectIndex = qint16(chosen < 0 ? -1 : projects.find(NumberProjects[chosen].Name));
     s.AutoExclude = Check自动排除->isChecked();
     s.No2InRow = Check禁止2连号->isChecked();
     s.No3InRow = Check禁止3连号->isChecked();
@@ -60,18 +97,22 @@ void Form1::SaveSettings() {
     // Every file is tried, a failed one keeps its old content, and the user hears of each failure once.
     QStringList failed;
     auto save = [&](const QString& name, const QByteArray& bytes) {
-        if (unreadSettings_.contains(name)) return; // what could not be read is kept, not replaced by defaults
+        if (unreadSettings_.contains(name)) return false; // what could not be read is kept, not replaced by defaults
         QString error;
-        if (!platform::WriteFileAtomically(state_.AppFolder + name, bytes, &error)) failed << name + u' ' + error;
+        if (platform::WriteFileAtomically(state_.AppFolder + name, bytes, &error)) return true;
+        failed << name + u' ' + error;
+        return false;
     };
     auto saveText = [&](const QString& name, const QString& text) { save(name, core::TextFileBytes(text)); };
-    save(QLatin1String(core::NumberProjects::kFileName), NumberProjects.toBytes());
+    // What did not reach its file is still this picker's change at the next save.
+    if (save(QLatin1String(core::NumberProjects::kFileName), projects.toBytes())) projectsBase_ = NumberProjects;
     // Projects that could not be read are not known here, nor are their whole lists.
     if (!unreadSettings_.contains(QLatin1String(core::NumberProjects::kFileName)))
-        saveText(QLatin1String(core::NumberProjects::kExcludeListsFile), NumberProjects.excludeListsText());
+        saveText(QLatin1String(core::NumberProjects::kExcludeListsFile), projects.excludeListsText());
     saveText(QLatin1String(core::MainSettings::kFileName), s.toText());
     saveText(QStringLiteral("SoundSet.dat"), Image声音控制->property("Tag").toString());
-    save(QStringLiteral("pingbi.dat"), platform::WriteRtf(*RichTextBox屏蔽列表->document()));
+    if (save(QLatin1String(kBlockListFile), blockListToSave()))
+        blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
     saveText(QLatin1String(core::LockPassword::kFileName), state_.LockPassword.fileText());
     saveText(QStringLiteral("LockState.dat"), QString::number(state_.LockState));
     if (!failed.isEmpty())
@@ -83,7 +124,7 @@ void Form1::LoadSettings() {
     unreadSettings_.clear();
     for (const QString name :
          {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::NumberProjects::kExcludeListsFile),
-          QLatin1String(core::MainSettings::kFileName), QLatin1String("SoundSet.dat"), QLatin1String("pingbi.dat"),
+          QLatin1String(core::MainSettings::kFileName), QLatin1String("SoundSet.dat"), QLatin1String(kBlockListFile),
           QLatin1String(core::LockPassword::kFileName), QLatin1String("LockState.dat")}) {
         QFile f(state_.AppFolder + name);
         if (f.exists() && (!f.open(QIODevice::ReadOnly) || f.size() > core::kMaxFileBytes)) unreadSettings_ << name;
@@ -107,6 +148,7 @@ void Form1::LoadSettings() {
             Combo项目->addItem(NumberProjects[i].Name);
         Combo项目->setEditText(QStringLiteral("选择项目"));
     }
+    projectsBase_ = NumberProjects;
 
     const QString mainPath = state_.AppFolder + QLatin1String(core::MainSettings::kFileName);
     // Read line by line: an empty first line must not move the others up.

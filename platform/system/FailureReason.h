@@ -9,4 +9,10 @@ namespace platform {
 // "没有权限访问该文件", "磁盘空间不足" ...
 QString FileFailureReason(const QFileDevice& file);
 
+// The same for a system call's error number on the file of the path.
+QString ErrnoFailureReason(int error, const QString& path);
+
+// True when files can be created in the folder.
+bool IsWritableFolder(const QString& folder);
+
 } // namespace platform

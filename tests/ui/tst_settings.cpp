@@ -1,5 +1,6 @@
 #include "Form1Fixture.h"
 #include "RepeatedZip.h"
+#include "ReadOnlyFolder.h"
 #include "WithoutFileOverride.h"
 #include "WriteLimit.h"
 #include "core/LockPassword.h"
@@ -13,8 +14,11 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -22,6 +26,18 @@ using core::MsgIcon;
 using core::MsgResult;
 
 namespace {
+
+// The lines of every history file in the folder.
+int HistoryLines(const Fixture& f) {
+    int lines = 0;
+    for (const QString& name : f.historyFiles())
+        lines += int(core::ReadTextLines(f.folder.file(QStringLiteral("历史记录/") + name)).size()) - 1;
+    return lines;
+}
+
+bool AnyStartsWith(const QStringList& texts, const QString& start) {
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.startsWith(start); });
+}
 
 void AddProject(Fixture& f, const QString& name, const QString& min, const QString& max, const QString& step,
                 const QString& exclude) {
@@ -333,11 +349,69 @@ private slots:
         QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString& t) {
             return t.startsWith(QStringLiteral("保存设置时遇到错误！")) && t.contains(QStringLiteral("Setting.vq"));
         }));
+        if (historyFails)
+            QVERIFY2(AnyStartsWith(texts, QStringLiteral("保存抽取历史记录失败：磁盘空间不足\n"
+                                                         "本次的抽取记录已保留在程序文件夹中")),
+                     qPrintable(texts.join(u'|')));
         f.state = core::AppState{};
         f.state.AppFolder = f.folder.path();
         f.load();
         QCOMPARE(f.form->Combo项目->count(), 2);
         QVERIFY(QStringList({"张三", "李四"}).contains(f.form->RichTextBox屏蔽列表->toPlainText()));
+        // The draws kept at exit are written when the program starts with room on the disk.
+        QCOMPARE(f.historyFiles().size(), 1);
+        QCOMPARE(HistoryLines(f), 2);
+    }
+
+    // A folder that became read-only while the program ran: the draws are kept, and the reasons say why.
+    void readOnlyFolderAtExit() {
+        Fixture f;
+        f.form->Option抽取方式_Click(0);
+        f.draw();
+        f.draw();
+        {
+            ReadOnlyFolder readOnly({f.folder.path(), f.folder.file(QStringLiteral("历史记录"))});
+            f.form->CommandExit_Click();
+        }
+        const QStringList texts = f.dialogs.texts();
+        QVERIFY2(AnyStartsWith(texts, QStringLiteral("保存抽取历史记录失败：文件夹是只读的，不能写入\n"
+                                                     "本次的抽取记录已保留在程序文件夹中")),
+                 qPrintable(texts.join(u'|')));
+        const QString settings = texts.filter(QStringLiteral("保存设置时遇到错误！")).join(u'|');
+        QVERIFY(settings.contains(QStringLiteral("Setting.vq 文件夹是只读的，不能写入")));
+        QVERIFY(!settings.contains(QStringLiteral("不存在")));
+        QVERIFY(!settings.contains(QStringLiteral("磁盘")));
+        f.state = core::AppState{};
+        f.state.AppFolder = f.folder.path();
+        f.load();
+        QCOMPARE(HistoryLines(f), 2);
+    }
+
+    // Read-only from the start: said once at start-up; at exit the draws can be saved elsewhere.
+    void readOnlyFolderFromTheStart() {
+        Fixture f({}, false);
+        QTemporaryDir elsewhere;
+        ::chmod(QFile::encodeName(elsewhere.path()).constData(), 0777);
+        const QString copy = elsewhere.filePath(QStringLiteral("抽取记录.txt"));
+        {
+            ReadOnlyFolder readOnly({f.folder.path(), f.folder.file(QStringLiteral("历史记录"))});
+            f.load();
+            QCOMPARE(
+                f.dialogs.texts().filter(QStringLiteral("是只读的，不能写入：本次的抽取记录和设置都无法保存")).size(),
+                1);
+            f.form->Option抽取方式_Click(0);
+            f.draw();
+            f.draw();
+            f.dialogs.answers.enqueue(MsgResult::Yes);
+            f.dialogs.saveAnswers.enqueue(copy);
+            f.form->CommandExit_Click();
+        }
+        QVERIFY2(AnyStartsWith(f.dialogs.texts(),
+                               QStringLiteral("保存抽取历史记录失败：文件夹是只读的，不能写入\n"
+                                              "本次的抽取记录还没有保存到磁盘上。要把它们另存到别的位置吗？")),
+                 qPrintable(f.dialogs.texts().join(u'|')));
+        QCOMPARE(core::ReadTextLines(copy).size(), 3); // two draws and the final empty line
+        QCOMPARE(f.state.History.count(), 0);
     }
 
     // A settings file that is there but cannot be read is not replaced at the next exit.
@@ -800,6 +874,53 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("读取设置时遇到错误！")));
         QCOMPARE(f.dialogs.messages[0].icon, MsgIcon::Critical);
+    }
+
+    // Two pickers in one folder, each excluding what it draws, closed one after the other: neither
+    // undoes the other's exclusions or projects; the later one's choice of project and file stands.
+    void twoPickersKeepEachOthersChanges() {
+        Fixture a;
+        AddProject(a, QStringLiteral("一班"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("1"),
+                   QString());
+        a.useNameFile(QStringLiteral("三班.txt"), "张三\r\n李四\r\n王五\r\n赵六\r\n孙七\r\n");
+        a.form->Check自动排除已抽2->setChecked(true);
+        a.form->RichTextBox屏蔽列表->setPlainText(QStringLiteral("周八"));
+        a.restart();
+        Fixture b({}, false);
+        b.state.AppFolder = a.folder.path();
+        b.rng.seed(1);
+        b.load();
+        QCOMPARE(b.form->candidates().count(), 5);
+
+        const QString drawnByA = a.draw();
+        const QString drawnByB = b.draw();
+        AddProject(a, QStringLiteral("二班"), QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("1"),
+                   QString());
+        AddProject(b, QStringLiteral("三班"), QStringLiteral("1"), QStringLiteral("30"), QStringLiteral("1"),
+                   QString());
+        QTextCursor first(b.form->RichTextBox屏蔽列表->document()); // b lets 周八 draw again
+        first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        first.removeSelectedText();
+        a.form->CommandExit_Click();
+        b.form->CommandExit_Click();
+
+        Fixture c({}, false);
+        c.state.AppFolder = a.folder.path();
+        c.load();
+        const QSet<QString> blocked(QSet<QString>{drawnByA, drawnByB});
+        const QStringList lines = c.form->RichTextBox屏蔽列表->toPlainText().split(u'\n');
+        QCOMPARE(QSet<QString>(lines.cbegin(), lines.cend()), blocked);
+        QCOMPARE(blocked.size(), 2);
+        for (int line = 0; line < lines.size(); ++line)
+            QCOMPARE(ColorOfLine(c.form->RichTextBox屏蔽列表, line), QColor(255, 0, 0));
+        QStringList projects;
+        for (int i = 0; i < c.form->Combo项目->count(); ++i)
+            projects << c.form->Combo项目->itemText(i);
+        QCOMPARE(projects, QStringList({"一班", "三班", "二班"}));
+        QCOMPARE(c.form->Combo项目->currentText(), QStringLiteral("三班"));
+        c.form->Option抽取方式_Click(1);
+        QVERIFY(ui::SelectListItem(c.form->Combo选择姓名文件, QStringLiteral("三班.txt"), false));
+        QCOMPARE(c.form->candidates().count(), 5 - blocked.size());
     }
 };
 
