@@ -315,8 +315,10 @@ void Form打印抽取结果::PreviewAndPrint(bool printFlag) {
     if (built &&
         message(QStringLiteral("文件已经保存到了") + Native(TempDocumentPath) + QStringLiteral("\r\n要打开吗？"),
                 MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
-        // Only a strip of the window stays above the bottom edge while the document is shown.
-        if (ui::OpenOrTell(openDocument_, dialogs_, TempDocumentPath, this)) {
+        // Only a strip of the window stays above the bottom edge while the document is shown; when no program
+        // takes it after all, the window comes back whole.
+        const QPoint before = pos();
+        if (ui::OpenOrTell(openDocument_, dialogs_, TempDocumentPath, this, [this, before] { move(before); })) {
             const QRect screen = ui::ScreenRect();
             move((screen.width() - width()) / 2, screen.height() - ui::ToPixels(1100));
         }

@@ -24,8 +24,8 @@ bool openOrTell(const DocumentOpener& open, core::Dialogs& dialogs, const QStrin
                 std::function<void(bool)> then) {
     const bool started = open(path, [window = QPointer<QObject>(window), &dialogs, path, then](bool taken) {
         if (!window) return;
-        if (!taken) tell(dialogs, path);
         if (then) then(taken);
+        if (!taken) tell(dialogs, path);
     });
     if (!started) tell(dialogs, path);
     return started;
@@ -33,8 +33,12 @@ bool openOrTell(const DocumentOpener& open, core::Dialogs& dialogs, const QStrin
 
 } // namespace
 
-bool OpenOrTell(const DocumentOpener& open, core::Dialogs& dialogs, const QString& path, QObject* window) {
-    return openOrTell(open, dialogs, path, window, {});
+bool OpenOrTell(const DocumentOpener& open, core::Dialogs& dialogs, const QString& path, QObject* window,
+                std::function<void()> failedLater) {
+    if (!failedLater) return openOrTell(open, dialogs, path, window, {});
+    return openOrTell(open, dialogs, path, window, [failedLater = std::move(failedLater)](bool taken) {
+        if (!taken) failedLater();
+    });
 }
 
 bool OpenOrTellAndSettle(const DocumentOpener& open, core::Dialogs& dialogs, const QString& path, QObject* window) {

@@ -2,8 +2,8 @@
 #include "core/MainSettings.h"
 #include "core/PrintSettings.h"
 #include "core/TextFiles.h"
-#include "platform/office/DocConversion.h"
 #include "modes/BatchPanel.h"
+#include "platform/office/DocConversion.h"
 #include "print/Form打印抽取结果.h"
 #include "print/Printers.h"
 #include "ui/WindowHelpers.h"
@@ -325,16 +325,29 @@ private slots:
         QCOMPARE(p.status(), (QStringList{QStringLiteral("处理完毕！"), QString()}));
     }
 
+    // A launcher that fails at once, or only once it has looked for a program.
+    void aDocumentNoProgramOpensIsNamed_data() {
+        QTest::addColumn<int>("failsAfterMs"); // -1: at once
+        QTest::newRow("at once") << -1;
+        QTest::newRow("after a while") << 300;
+    }
     void aDocumentNoProgramOpensIsNamed() {
+        QFETCH(int, failsAfterMs);
         PrintFixture p;
         p.opens = false;
         p.f.batch()->Text高级结果->setPlainText(QStringLiteral("1 2 3"));
         p.open();
+        if (failsAfterMs >= 0)
+            p.window->setDocumentOpener([&](const QString& path, std::function<void(bool)> ended) {
+                p.opened << path;
+                QTimer::singleShot(failsAfterMs, p.window.get(), [=] { ended(false); });
+                return true;
+            });
         p.window->Option内容选择[0]->click();
         p.f.dialogs.answers << MsgResult::OK << MsgResult::Yes;
         QTest::mouseClick(p.window->Commandtest, Qt::LeftButton);
         QCOMPARE(p.opened, QStringList{p.document()});
-        QCOMPARE(p.f.dialogs.texts().size(), 3);
+        QTRY_COMPARE(p.f.dialogs.texts().size(), 3);
         QCOMPARE(p.f.dialogs.texts()[2], QStringLiteral("没能用系统关联的程序打开：\r\n") + p.document() +
                                              QStringLiteral("\r\n可能没有安装能打开它的程序，请手动打开它。"));
         QCOMPARE(p.f.dialogs.messages[2].icon, MsgIcon::Exclamation);
