@@ -6,7 +6,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 
 #include <algorithm>
 
@@ -16,16 +15,12 @@ namespace {
 
 using platform::DocxAlignment;
 using platform::DocxField;
-using platform::DocxPage;
 using platform::DocxRun;
 
-constexpr int kBorderTwips = ResultDocument::Table::kBorderTwips;
-constexpr int kCellPaddingTwips = ResultDocument::Table::kCellPaddingTwips;
 // Qt scales the lengths of block and frame formats from 96 dots per inch to the layout's device.
 constexpr double kTwipsPerLayoutUnit = 1440.0 / 96;
 // The size of type nothing else sets.
 constexpr double kDefaultPointSize = 10.5;
-const QColor kGrey(0xD9, 0xD9, 0xD9);
 
 Qt::Alignment ToQt(DocxAlignment alignment) {
     switch (alignment) {
@@ -106,54 +101,10 @@ void Type(QTextCursor& cursor, const ResultDocument::Paragraph& p, int page, int
     block.setAlignment(ToQt(p.alignment));
     block.setLineHeight(p.lineTwips() / kTwipsPerLayoutUnit, QTextBlockFormat::FixedHeight);
     cursor.setBlockFormat(block);
-    // Merged: in a cell's first block this format also holds the cell's own look.
     QTextCharFormat mark;
     if (p.pointSize > 0) mark.setFontPointSize(p.pointSize);
     cursor.mergeBlockCharFormat(mark);
     TypeRuns(cursor, p.runs, page, pageCount);
-}
-
-void NoRoom(QTextCursor& cursor) {
-    QTextBlockFormat none;
-    none.setLineHeight(0, QTextBlockFormat::FixedHeight);
-    cursor.setBlockFormat(none);
-}
-
-void TypeTable(QTextCursor& cursor, const ResultDocument::Table& table, int page, int pageCount) {
-    const int columns = table.columnCount();
-    QTextTableFormat format;
-    format.setBorder(kBorderTwips / kTwipsPerLayoutUnit);
-    format.setBorderBrush(Qt::black);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setCellSpacing(0);
-    format.setCellPadding(0);
-    format.setMargin(0);
-    const double width = DocxPage::textWidth / kTwipsPerLayoutUnit;
-    format.setWidth(QTextLength(QTextLength::FixedLength, width));
-    format.setColumnWidthConstraints(
-        QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, width / columns)));
-    QTextTable* t = cursor.insertTable(int(table.rows.size()), columns, format);
-    for (int r = 0; r < int(table.rows.size()); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            QTextTableCell cell = t->cellAt(r, c);
-            QTextTableCellFormat look;
-            look.setLeftPadding(kCellPaddingTwips / kTwipsPerLayoutUnit);
-            look.setRightPadding(kCellPaddingTwips / kTwipsPerLayoutUnit);
-            look.setTopPadding(0);
-            look.setBottomPadding(0);
-            if (r == 0 && table.greyFirstRow) look.setBackground(kGrey);
-            cell.setFormat(look);
-            QTextCursor in = cell.firstCursorPosition();
-            const auto& row = table.rows[r];
-            const ResultDocument::Cell content = c < int(row.size()) ? row[c] : ResultDocument::Cell();
-            for (size_t i = 0; i < std::max<size_t>(content.size(), 1); ++i) {
-                if (i > 0) in.insertBlock();
-                Type(in, content.empty() ? ResultDocument::Paragraph() : content[i], page, pageCount);
-            }
-        }
-    }
-    cursor.movePosition(QTextCursor::End);
 }
 
 platform::DocxParagraphFormat DocxFormat(const ResultDocument::Paragraph& p, bool pageBreakBefore) {
@@ -162,25 +113,6 @@ platform::DocxParagraphFormat DocxFormat(const ResultDocument::Paragraph& p, boo
             .markPointSize = p.pointSize,
             .pageBreakBefore = pageBreakBefore,
             .keepLines = true};
-}
-
-platform::DocxTable DocxTableOf(const ResultDocument::Table& table) {
-    platform::DocxTable out;
-    out.greyFirstRow = table.greyFirstRow;
-    out.repeatFirstRow = table.repeatFirstRow;
-    for (const auto& row : table.rows) {
-        std::vector<platform::DocxCell> cells;
-        for (const ResultDocument::Cell& cell : row) {
-            platform::DocxCell c;
-            for (const ResultDocument::Paragraph& p : cell) {
-                c.paragraphs.push_back(p.runs);
-                c.formats.push_back(DocxFormat(p, false));
-            }
-            cells.push_back(std::move(c));
-        }
-        out.rows.push_back(std::move(cells));
-    }
-    return out;
 }
 
 } // namespace
@@ -192,24 +124,14 @@ int ResultDocument::Paragraph::lineTwips() const {
     return int(std::lround((size > 0 ? size : kDefaultPointSize) * 1.5 * 20));
 }
 
-int ResultDocument::Table::columnCount() const {
-    size_t columns = 1;
-    for (const auto& row : rows)
-        columns = std::max(columns, row.size());
-    return int(columns);
-}
-
 bool ResultDocument::saveDocx(const QString& path, QString* error) const {
     platform::DocxWriter writer;
     const ResultPages pages(*this);
     // A page opens with a paragraph (ResultPages sees to it), which carries the break.
     for (int i = 0; i < pages.count(); ++i) {
         bool pageStart = i > 0;
-        for (const Block& block : pages.page(i)) {
-            if (const auto* p = std::get_if<Paragraph>(&block))
-                writer.addParagraph(p->runs, DocxFormat(*p, pageStart));
-            else
-                writer.addTable() = DocxTableOf(std::get<Table>(block));
+        for (const Paragraph& p : pages.page(i)) {
+            writer.addParagraph(p.runs, DocxFormat(p, pageStart));
             pageStart = false;
         }
     }
@@ -218,25 +140,16 @@ bool ResultDocument::saveDocx(const QString& path, QString* error) const {
     return writer.save(path, error);
 }
 
-void ResultDocument::fill(QTextDocument* doc, const std::vector<Block>& blocks, int page, int pageCount) {
+void ResultDocument::fill(QTextDocument* doc, const std::vector<Paragraph>& paragraphs, int page, int pageCount) {
     doc->clear();
     QFont font = doc->defaultFont();
     font.setPointSizeF(kDefaultPointSize);
     doc->setDefaultFont(font);
     QTextCursor cursor(doc);
     bool first = true;
-    for (const Block& block : blocks) {
-        if (const auto* p = std::get_if<Paragraph>(&block)) {
-            if (!first) cursor.insertBlock();
-            Type(cursor, *p, page, pageCount);
-            first = false;
-            continue;
-        }
-        // Qt keeps an empty block before and after every table; they take no room here.
+    for (const Paragraph& p : paragraphs) {
         if (!first) cursor.insertBlock();
-        NoRoom(cursor);
-        TypeTable(cursor, std::get<Table>(block), page, pageCount);
-        NoRoom(cursor);
+        Type(cursor, p, page, pageCount);
         first = false;
     }
 }

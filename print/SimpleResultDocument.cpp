@@ -27,6 +27,15 @@ struct Typist {
     void blank() const { doc.addParagraph({}, alignment, pointSize); }
 };
 
+// The program title heads every page and the footer counts the pages.
+void SetPageHeaderAndFooter(ResultDocument& doc) {
+    doc.setHeader({{DocxRun{.text = core::kAppTitle}}, DocxAlignment::Justify});
+    doc.setFooter({{DocxRun{.text = QStringLiteral("第 ")}, DocxRun{.field = DocxField::Page},
+                    DocxRun{.text = QStringLiteral(" 页 共 ")}, DocxRun{.field = DocxField::PageCount},
+                    DocxRun{.text = QStringLiteral(" 页")}},
+                   DocxAlignment::Center});
+}
+
 } // namespace
 
 ResultDocument SimpleResultDocument(const QString& sourceLine, const QString& records, const QDateTime& printTime) {
@@ -52,14 +61,6 @@ ResultDocument SimpleResultDocument(const QString& sourceLine, const QString& re
 
     SetPageHeaderAndFooter(doc);
     return doc;
-}
-
-void SetPageHeaderAndFooter(ResultDocument& doc) {
-    doc.setHeader({{DocxRun{.text = core::kAppTitle}}, DocxAlignment::Justify});
-    doc.setFooter({{DocxRun{.text = QStringLiteral("第 ")}, DocxRun{.field = DocxField::Page},
-                    DocxRun{.text = QStringLiteral(" 页 共 ")}, DocxRun{.field = DocxField::PageCount},
-                    DocxRun{.text = QStringLiteral(" 页")}},
-                   DocxAlignment::Center});
 }
 
 } // namespace print
