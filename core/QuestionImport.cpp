@@ -9,17 +9,22 @@
 
 namespace core {
 
+namespace {
+
+// The question number of a row: the first paragraph of its first cell, up to a line end.
+QString QuestionNumber(const platform::WordDocument& doc, int row) {
+    const QString first = doc.firstParagraphText(row, 0);
+    const qsizetype end = first.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    return end < 0 ? first : first.left(end);
+}
+
+} // namespace
+
 QString QuestionTableProblem(const platform::WordDocument* doc) {
     if (!doc || doc->tableCount() == 0) return QStringLiteral("该文件没有任何设置题目的表格！");
     if (doc->rowCount() < 2) return QStringLiteral("表格至少要有两行！");
     if (doc->columnCount() < 2) return QStringLiteral("表格至少要有两列！至少要有题号及题目！");
     return {};
-}
-
-QString QuestionNumber(const platform::WordDocument& doc, int row) {
-    const QString first = doc.firstParagraphText(row, 0);
-    const qsizetype end = first.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    return end < 0 ? first : first.left(end);
 }
 
 QList<QuestionItem> ReadQuestions(const platform::WordDocument& doc, const std::function<void(int, int)>& progress) {

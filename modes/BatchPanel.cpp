@@ -46,10 +46,6 @@ int Rounded(const QString& text) {
     return int(std::clamp(core::RoundHalfEven(core::LeadingNumber(text)), double(INT_MIN), double(INT_MAX)));
 }
 
-QString Now() {
-    return core::GeneralDateTime(QDateTime::currentDateTime());
-}
-
 } // namespace
 
 BatchPanel::BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
@@ -69,6 +65,14 @@ BatchPanel::BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& di
         locked << o;
     for (QWidget* w : locked)
         w->setProperty("Tag", QStringLiteral("lock"));
+}
+
+void BatchPanel::setClock(std::function<QDateTime()> clock) {
+    clock_ = std::move(clock);
+}
+
+QString BatchPanel::now() const {
+    return core::GeneralDateTime(clock_());
 }
 
 void BatchPanel::buildSingleBatch() {
@@ -302,7 +306,8 @@ void BatchPanel::reportShortfalls() {
     QStringList lines;
     for (const core::DrawShortfall& s : shortfalls)
         lines << QStringLiteral("%1 少抽 %2 个").arg(s.group).arg(s.missing);
-    dialogs_.message(QStringLiteral("抽取已结束，但有的组候选不足，没有抽满：\r\n") + lines.join(QStringLiteral("\r\n")),
+    dialogs_.message(QStringLiteral("抽取已结束，但有的组候选不足，没有抽满：\r\n") +
+                         lines.join(QStringLiteral("\r\n")),
                      MsgIcon::Exclamation);
 }
 
@@ -331,9 +336,9 @@ void BatchPanel::Command开始批量抽取_Click() {
         return;
     }
     keepPendingRecords();
-    Text高级结果->setPlainText(QStringLiteral("开始:") + Now() + u'\n');
+    Text高级结果->setPlainText(QStringLiteral("开始:") + now() + u'\n');
     runGroup(groupSource()->currentText());
-    if (!form_.isExiting()) appendResultText(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    if (!form_.isExiting()) appendResultText(QStringLiteral("\r\n结束:") + now() + QStringLiteral("\r\n"));
     reportShortfalls();
 }
 
@@ -353,9 +358,9 @@ bool BatchPanel::SaveTextToFile(const QString& text, const QString& path) {
 void BatchPanel::Option批量抽取的方式_Click(int index) {
     Option批量抽取的方式[index]->setChecked(true);
     ui::SwapPanels({{Frame多次批量抽取的设置, index == 0},
-                {Command开始多次批量抽取, index == 0},
-                {Frame多组复合抽取设置, index == 1},
-                {Command多组复合抽取, index == 1}});
+                    {Command开始多次批量抽取, index == 0},
+                    {Frame多组复合抽取设置, index == 1},
+                    {Command多组复合抽取, index == 1}});
     if (index != 1) return;
     const QComboBox* source = groupSource();
     for (QComboBox* box : Combo多组复合中的组选择) {
@@ -418,7 +423,7 @@ void BatchPanel::Command开始多次批量抽取_Click() {
             MsgIcon::Critical);
         return;
     }
-    Text高级结果->setPlainText(QStringLiteral("开始:") + Now() + QStringLiteral("\n\n"));
+    Text高级结果->setPlainText(QStringLiteral("开始:") + now() + QStringLiteral("\n\n"));
     recordPending_ = true;
     appendResultText(QStringLiteral("从 ") + groupSource()->currentText() + QStringLiteral(" 抽出：\r\n"));
     for (int i = 0; i < 10 && !form_.isExiting(); ++i) {
@@ -427,7 +432,7 @@ void BatchPanel::Command开始多次批量抽取_Click() {
         Text要出多少个号码->setText(Text各批次数量[i]->text());
         runGroup(Text各批次名称[i]->text());
     }
-    finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    finishRecord(QStringLiteral("\r\n结束:") + now() + QStringLiteral("\r\n"));
     reportShortfalls();
 }
 
@@ -452,7 +457,7 @@ void BatchPanel::Command多组复合抽取_Click() {
         return;
     }
     keepPendingRecords();
-    Text高级结果->setPlainText(QStringLiteral("开始:") + Now() + u'\n');
+    Text高级结果->setPlainText(QStringLiteral("开始:") + now() + u'\n');
     recordPending_ = true;
     for (int i : rows) {
         if (form_.isExiting()) break;
@@ -464,7 +469,7 @@ void BatchPanel::Command多组复合抽取_Click() {
         Text要出多少个号码->setText(Text多组复合中每组的数量[i]->text());
         runGroup(source->currentText());
     }
-    finishRecord(QStringLiteral("\r\n结束:") + Now() + QStringLiteral("\r\n"));
+    finishRecord(QStringLiteral("\r\n结束:") + now() + QStringLiteral("\r\n"));
     reportShortfalls();
 }
 
@@ -477,7 +482,7 @@ void BatchPanel::finishRecord(const QString& endLine) {
 }
 
 void BatchPanel::RecordInterruptedDraw() {
-    finishRecord(QStringLiteral("\r\n中断:") + Now() + QStringLiteral("（退出程序，抽取未完成）\r\n"));
+    finishRecord(QStringLiteral("\r\n中断:") + now() + QStringLiteral("（退出程序，抽取未完成）\r\n"));
 }
 
 void BatchPanel::writeRows(const QString& file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
@@ -534,8 +539,8 @@ void BatchPanel::LoadCompositeSettings() {
 void BatchPanel::SaveAdvancedRecord() {
     const QString folder = state_.AppFolder + QStringLiteral("aqr");
     QDir().mkpath(folder);
-    const QString name = core::SanitizeFileName(
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH时mm分ss秒")) + QStringLiteral(".aqr"));
+    const QString name =
+        core::SanitizeFileName(clock_().toString(QStringLiteral("yyyy_MM_dd_HH时mm分ss秒")) + QStringLiteral(".aqr"));
     // A record of an earlier batch in the same second is never replaced.
     const QString path = core::CreateFreeFile(folder, name);
     if (path.isEmpty()) return;

@@ -3,6 +3,8 @@
 #include "core/Dialogs.h"
 #include "ui/BatchSlot.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -30,6 +32,9 @@ class BatchPanel : public ui::BatchSlot {
 public:
     BatchPanel(ui::Form1& form, core::AppState& state, core::Dialogs& dialogs, QRandomGenerator& rng,
                QWidget* parent = nullptr);
+
+    // The clock that dates the result text and names its records.
+    void setClock(std::function<QDateTime()> clock);
 
     // Single batch
     void RunBatchDraw();
@@ -108,11 +113,13 @@ private:
                   const std::function<void(int, const QString&)>& setName, std::array<QLineEdit*, 10>& counts);
     void writeRows(const QString& file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
                    const std::array<QLineEdit*, 10>& counts);
+    QString now() const;
 
     ui::Form1& form_;
     core::AppState& state_;
     core::Dialogs& dialogs_;
     QRandomGenerator& rng_;
+    std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
     bool recordPending_ = false; // a multi-batch or multi-group draw runs and its record is not saved yet
 };
 

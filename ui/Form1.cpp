@@ -67,19 +67,18 @@ void Form1::buildControls(const PanelMakers& panels) {
     outer->setSpacing(4);
     setCentralWidget(central);
 
-    // The result display: three labels stacked exactly over the background.
+    // The result display: two labels stacked exactly over the background.
     Image底图Middle = Named(new QLabel(central), QStringLiteral("Image底图Middle"));
     Image底图Middle->setFixedHeight(220);
     Image底图Middle->setStyleSheet(QStringLiteral("background-color: #1f3a5f;"));
     auto* stack = new QGridLayout(Image底图Middle);
     stack->setContentsMargins(0, 0, 0, 0);
-    for (QLabel** l : {&Label结果参照, &Label结果2, &Label结果}) {
+    for (QLabel** l : {&Label结果2, &Label结果}) {
         *l = new QLabel(Image底图Middle);
         (*l)->setAlignment(Qt::AlignCenter);
         (*l)->setStyleSheet(QStringLiteral("background: transparent;"));
         stack->addWidget(*l, 0, 0);
     }
-    Label结果参照->setObjectName(QStringLiteral("Label结果参照"));
     Label结果2->setObjectName(QStringLiteral("Label结果2"));
     Label结果->setObjectName(QStringLiteral("Label结果"));
     applyDefaultDisplayFont();

@@ -105,8 +105,6 @@ public:
 
     // Question banks and the question mode
     QString ImportQuestionBank(const QString& path);
-    // The numbers of a bank, without touching Questions.
-    QString ReadQuestionNumbers(const QString& path);
     void CloseWordDocument();
     void Command公布答案_Click();
 
@@ -225,7 +223,6 @@ public:
     QLabel* Image底图Middle;
     QLabel* Label结果;
     QLabel* Label结果2;
-    QLabel* Label结果参照;
     QLabel* Image改变显示框高度;
     QFrame* Frame中央按钮;
     QFrame* Frame装着下部所有东西的容器;

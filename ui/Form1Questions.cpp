@@ -55,16 +55,6 @@ QString Form1::ImportQuestionBank(const QString& path) {
     return Questions.numbers();
 }
 
-QString Form1::ReadQuestionNumbers(const QString& path) {
-    const std::optional<platform::WordDocument> doc = OpenWordDocument(path);
-    if (!doc) return {};
-    QStringList numbers;
-    for (int r = 1; r < doc->rowCount(); ++r)
-        if (const QString n = core::QuestionNumber(*doc, r); !n.isEmpty()) numbers << n;
-    statusPopup_->hide();
-    return numbers.join(QStringLiteral("\r\n"));
-}
-
 void Form1::CloseWordDocument() {
     wordDoc_.reset();
 }

@@ -273,15 +273,15 @@ private slots:
         BatchFixture f;
         f.batch->Check选取抽取批次[0]->setChecked(true);
         f.batch->Text各批次数量[0]->setText(QStringLiteral("1"));
-        QTRY_VERIFY(QTime::currentTime().msec() < 300); // both batches fall in one second
+        const QDateTime second(QDate(2024, 3, 5), QTime(9, 7, 8));
+        f.batch->setClock([&] { return second; }); // both batches fall in one second
         f.batch->Command开始多次批量抽取_Click();
         f.batch->Command开始多次批量抽取_Click();
         const QStringList records = QDir(f.folder.file(QStringLiteral("aqr"))).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(records.size(), 2);
-        if (records[0].chopped(4) + QStringLiteral("_2.aqr") != records[1]) QSKIP("the batches fell in two seconds");
+        QCOMPARE(records, QStringList({"2024_03_05_09时07分08秒.aqr", "2024_03_05_09时07分08秒_2.aqr"}));
         QCOMPARE(f.batch->Combo高级抽取记录文件->currentText(), records[1].chopped(4));
         for (const QString& name : records)
-            QVERIFY(f.folder.read(QStringLiteral("aqr/") + name).startsWith("开始:"));
+            QVERIFY(f.folder.read(QStringLiteral("aqr/") + name).startsWith("开始:2024/3/5 9:07:08"));
     }
 
     void multiGroupDraw() {

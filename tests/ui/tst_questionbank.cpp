@@ -366,17 +366,6 @@ private slots:
         QVERIFY(f.form->isVisible());
     }
 
-    void questionNumbersOnly() {
-        Fixture f;
-        platform::DocxWriter w;
-        HeaderRow(w)
-            .addRow({DocxCell::text("A1"), DocxCell::text("q")})
-            .addRow({DocxCell::text(""), DocxCell::text("q")});
-        Save(w, f, QStringLiteral("n.docx"));
-        QCOMPARE(f.form->ReadQuestionNumbers(f.folder.file(QStringLiteral("题目文件/n.docx"))), QStringLiteral("A1"));
-        QVERIFY(f.form->Questions.Questions.isEmpty());
-    }
-
     // A legacy .doc bank goes through LibreOffice: once per version of the file, with the window painting and the
     // status pop-up over it meanwhile.
     void legacyBankIsConvertedOncePerVersion() {
