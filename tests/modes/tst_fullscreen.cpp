@@ -424,6 +424,47 @@ private slots:
         QVERIFY(f.dialogs.texts().isEmpty()); // no undo was asked for
     }
 
+    // Space pressed over and over on the audience screen through a whole multi-batch run, whether a roll counts down,
+    // a result stands between two draws, or one batch follows another: no key starts a roll the run leaves behind.
+    void spaceThroughAMultiBatchRun_data() {
+        QTest::addColumn<QStringList>("counts"); // of the ticked batches
+        QTest::addColumn<bool>("openedDuringTheRun");
+        QTest::newRow("one batch of two") << QStringList{"2"} << false;
+        QTest::newRow("two batches of one") << QStringList{"1", "1"} << false;
+        QTest::newRow("screen opened a second in") << QStringList{"2"} << true;
+    }
+    void spaceThroughAMultiBatchRun() {
+        QFETCH(QStringList, counts);
+        QFETCH(bool, openedDuringTheRun);
+        FullScreenFixture f;
+        f.useNameFile(QStringLiteral("一班.txt"), "甲\r\n乙\r\n丙\r\n丁\r\n");
+        f.form->Check自动排除已抽2->setChecked(true);
+        modes::BatchPanel* batch = f.batch();
+        for (int i = 0; i < counts.size(); ++i) {
+            batch->Check选取抽取批次[i]->setChecked(true);
+            batch->Text各批次数量[i]->setText(counts[i]);
+        }
+        batch->Option时间间隔[0]->setChecked(true); // one second per draw
+        if (openedDuringTheRun)
+            QTimer::singleShot(1000, f.form.get(), [&f] { f.form->Image全屏_Click(); });
+        else
+            f.form->Image全屏_Click();
+        QTimer presses;
+        presses.setInterval(50);
+        QObject::connect(&presses, &QTimer::timeout, f.form.get(), [&f] {
+            if (auto* w = dynamic_cast<modes::FullScreenWindow*>(f.window.data())) w->Picture用于响应按键_KeyPress(32);
+        });
+        presses.start();
+        batch->Command开始多次批量抽取_Click();
+        presses.stop();
+        QVERIFY(f.window);
+        QCOMPARE(f.state.History.count(), 2);
+        QVERIFY(!f.form->session().isRolling());
+        QVERIFY(f.form->Command开始->isEnabled());
+        QVERIFY(!f.form->Command确定->isEnabled());
+        QVERIFY(f.dialogs.texts().isEmpty());
+    }
+
     void undo_data() {
         QTest::addColumn<int>("confirmed");
         QTest::addColumn<MsgResult>("answer");

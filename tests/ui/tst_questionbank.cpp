@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -265,6 +266,60 @@ private slots:
         VerifyRunAgrees(*f.form, f.state.History, drawn);
         QCOMPARE(f.form->candidates().count(), 1);
         QCOMPARE(f.questions()->Text抽题总得分->text(), QStringLiteral("5"));
+    }
+
+    // Quick Start and Confirm, by the buttons or by Space on the audience screen: every question comes up about as
+    // often, and the question on display is no likelier to come again than any other.
+    void quickDrawsStayUniform_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("ticks"); // a few ticks of the roll between Start and Confirm
+        QTest::newRow("buttons") << false << false;
+        QTest::newRow("full screen") << true << false;
+        QTest::newRow("full screen, rolling") << true << true;
+    }
+    void quickDrawsStayUniform() {
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, ticks);
+        Fixture f;
+        platform::DocxWriter w;
+        DocxTable& table = HeaderRow(w);
+        for (const char* n : {"1", "2", "3", "4"})
+            table.addRow({DocxCell::text(n), DocxCell::text("题目"), DocxCell::text("答案"), DocxCell::text("解析"),
+                          DocxCell::text("5"), DocxCell::text("30")});
+        Save(w, f, QStringLiteral("four.docx"));
+        f.form->Option抽取方式_Click(2);
+        QVERIFY(ui::SelectListItem(f.form->Combo选择姓名文件, QStringLiteral("four.docx"), true));
+        QCOMPARE(f.form->candidates().count(), 4);
+        modes::Form抽题时全屏 screen(*f.form, f.state);
+        if (fullScreen) screen.show();
+
+        constexpr int kDraws = 400;
+        QMap<QString, int> counts;
+        int repeats = 0;
+        QString previous;
+        for (int i = 0; i < kDraws; ++i) {
+            if (fullScreen) {
+                screen.Picture用于响应按键_KeyPress(32);
+                QCoreApplication::processEvents(); // the screen's ticks mirror the roll
+                for (int t = 0; ticks && t < i % 4; ++t)
+                    f.form->TimerCreating_Timer();
+                screen.Picture用于响应按键_KeyPress(32);
+                QCoreApplication::processEvents();
+            } else {
+                f.draw();
+            }
+            QCOMPARE(f.state.History.count(), i + 1);
+            const QString result = f.state.History.last().Result;
+            QCOMPARE(f.questions()->Text题目信息[0]->text(), result); // the panel shows what was recorded
+            ++counts[result];
+            if (result == previous) ++repeats;
+            previous = result;
+        }
+        // 100 each and 100 repeats expected; the bounds lie about five standard deviations out.
+        QCOMPARE(counts.keys(), QStringList({"1", "2", "3", "4"}));
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            QVERIFY2(it.value() > 55 && it.value() < 145, qPrintable(it.key() + u' ' + QString::number(it.value())));
+        QVERIFY2(repeats > 55 && repeats < 145, qPrintable(QString::number(repeats)));
     }
 
     void numberMissingFromTheBank() {
