@@ -1,9 +1,12 @@
 #include "core/FileNames.h"
+#include "platform/files/SyncedFile.h"
+#include "platform/system/FailureReason.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -81,14 +84,30 @@ QString NumberedName(const QString& name, int n) {
     return stem + u'_' + QString::number(n) + extension;
 }
 
-QString CreateFreeFile(const QString& folder, const QString& name) {
+QString MoveToFreeName(const QString& file, const QString& folder, const QString& name, QString* error) {
     for (int n = 1; n < kFreeNameTries; ++n) {
         const QString path = folder + u'/' + NumberedName(name, n);
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!f.exists()) return {}; // not taken, yet not creatable: no other name will do better
+        switch (platform::MoveWithoutReplacing(file, path, error)) {
+        case platform::MoveResult::Moved:
+            return path;
+        case platform::MoveResult::Failed:
+            return {};
+        case platform::MoveResult::NameTaken:
+            break;
+        }
     }
     return {};
+}
+
+QString WriteFreeFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    QTemporaryFile staging(folder + QStringLiteral("/.XXXXXX.part"));
+    if (!staging.open()) {
+        if (error) *error = platform::FileFailureReason(staging);
+        return {};
+    }
+    staging.close();
+    if (!platform::WriteSyncedFile(staging.fileName(), bytes, error)) return {};
+    return MoveToFreeName(staging.fileName(), folder, name, error); // a staging file not moved goes with `staging`
 }
 
 qint64 CountFiles(const QString& folder) {

@@ -35,10 +35,14 @@ constexpr int kFreeNameTries = 10000;
 // The name for the n-th file of one name: the name itself for 1, else "_n" before its extension.
 QString NumberedName(const QString& name, int n);
 
-// Creates an empty file of the name in the folder, or, when that name is taken, of the name with
-// "_2", "_3" ... before its extension, and returns its path; "" when none can be created. The
-// creation is exclusive, so two programs saving at once never get the same file.
-QString CreateFreeFile(const QString& folder, const QString& name);
+// Gives the file the name in the folder, or, when that name is taken, the name with "_2", "_3" ...
+// before its extension, and returns its path; "" with a reason when none can be given. No file is
+// replaced, so two programs saving at once never share a name.
+QString MoveToFreeName(const QString& file, const QString& folder, const QString& name, QString* error = nullptr);
+
+// Writes the bytes on disk under a hidden name in the folder, then gives them the name as
+// MoveToFreeName does: a crash never leaves a short or empty file under a record's name.
+QString WriteFreeFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
 
 // Number of plain files in a folder; 0 when it cannot be read.
 qint64 CountFiles(const QString& folder);

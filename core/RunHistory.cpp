@@ -78,12 +78,7 @@ RunHistory::SaveResult RunHistory::publish(const QString& appFolder, const QStri
     // Two names: a save that gave it its name by a link ended before it took the staging name away.
     bool named = platform::LinkCount(staging) > 1;
     // A file of an earlier save in the same second, or of another picker, is never replaced.
-    for (int n = 1; !named && n < kFreeNameTries; ++n) {
-        const platform::MoveResult moved =
-            platform::MoveWithoutReplacing(staging, dir + u'/' + NumberedName(name, n), &error);
-        if (moved == platform::MoveResult::Failed) break;
-        named = moved == platform::MoveResult::Moved;
-    }
+    if (!named) named = !MoveToFreeName(staging, dir, name, &error).isEmpty();
     if (!named) {
         // The journal must not say the records are in a file that is gone.
         if (journal_.unmarkStaged()) QFile::remove(staging);

@@ -542,10 +542,8 @@ void BatchPanel::SaveAdvancedRecord() {
     const QString name =
         core::SanitizeFileName(clock_().toString(QStringLiteral("yyyy_MM_dd_HH时mm分ss秒")) + QStringLiteral(".aqr"));
     // A record of an earlier batch in the same second is never replaced.
-    const QString path = core::CreateFreeFile(folder, name);
-    if (path.isEmpty()) return;
-    if (!core::WriteTextFile(Text高级结果->toPlainText().replace(u'\n', QStringLiteral("\r\n")), path))
-        QFile::remove(path); // the empty file that held the name
+    core::WriteFreeFile(folder, name,
+                        core::TextFileBytes(Text高级结果->toPlainText().replace(u'\n', QStringLiteral("\r\n"))));
 }
 
 void BatchPanel::RefreshAdvancedRecordList() {

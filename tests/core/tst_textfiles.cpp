@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class TestTextFiles : public QObject {
     Q_OBJECT
 
@@ -163,6 +165,44 @@ private slots:
         else
             QCOMPARE(f.readAll(), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("zmkm.dat")});
+    }
+
+    // A record written under a free name: whole, next to earlier ones of its name, or not at all.
+    void freeFileIsWholeOrAbsent_data() {
+        QTest::addColumn<int>("limit"); // bytes the disk takes; -1: no limit
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("written beside the earlier one") << -1 << QStringList{"r.aqr", "r_2.aqr"};
+        QTest::newRow("full disk") << 3 << QStringList{"r.aqr"};
+        QTest::newRow("no room at all") << 0 << QStringList{"r.aqr"};
+    }
+    void freeFileIsWholeOrAbsent() {
+        QFETCH(int, limit);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        const QByteArray earlier = "earlier\r\n";
+        {
+            QFile f(dir.filePath(QStringLiteral("r.aqr")));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        }
+        const QByteArray bytes = core::TextFileBytes(QStringLiteral("开始:2024/3/5 9:07:08"));
+        QString error;
+        QString path;
+        {
+            std::optional<WriteLimit> full;
+            if (limit >= 0) full.emplace(limit);
+            path = core::WriteFreeFile(dir.path(), QStringLiteral("r.aqr"), bytes, &error);
+        }
+        QCOMPARE(path.isEmpty(), limit >= 0);
+        QCOMPARE(error.isEmpty(), limit < 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        QFile first(dir.filePath(QStringLiteral("r.aqr")));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), earlier);
+        if (!path.isEmpty()) {
+            QFile second(path);
+            QVERIFY(second.open(QIODevice::ReadOnly));
+            QCOMPARE(second.readAll(), bytes);
+        }
     }
 
     void stripExtension_data() {
