@@ -1,0 +1,68 @@
+#include "core/ReviewProject.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A throw-away program folder, with the trailing separator the program's folder has.
+struct Folder {
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + u'/'; }
+    void write(const char* name, const QByteArray& bytes) const {
+        QFile f(path() + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const char* name) const {
+        QFile f(path() + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+QByteArray Gbk(const QString& text) {
+    QStringEncoder gb("GB18030");
+    return gb.encode(text);
+}
+
+} // namespace
+
+class TestSettingsFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void reviewProjectRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("missing") << QByteArray() << QStringList{"", "", ""};
+        QTest::newRow("utf-8") << QStringLiteral("评审\r\n上午\r\n礼堂\r\n").toUtf8()
+                               << QStringList{"评审", "上午", "礼堂"};
+        QTest::newRow("older gbk") << Gbk(QStringLiteral("职称评审\r\n下午\r\n三楼会议室\r\n"))
+                                   << QStringList{"职称评审", "下午", "三楼会议室"};
+        QTest::newRow("short") << QByteArray("only name\r\n") << QStringList{"only name", "", ""};
+    }
+    void reviewProjectRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, fields);
+        Folder folder;
+        if (!file.isEmpty()) folder.write(core::ReviewProject::kFileName, file);
+        const core::ReviewProject review = core::ReviewProject::read(folder.path());
+        QCOMPARE((QStringList{review.Name, review.Time, review.Place}), fields);
+    }
+
+    void reviewProjectRoundTrip() {
+        Folder folder;
+        const core::ReviewProject review{QStringLiteral("评审"), QString(), QStringLiteral("礼堂")};
+        QString error;
+        QVERIFY(review.write(folder.path(), &error));
+        QCOMPARE(folder.read(core::ReviewProject::kFileName), QStringLiteral("评审\r\n\r\n礼堂\r\n").toUtf8());
+        const core::ReviewProject back = core::ReviewProject::read(folder.path());
+        QCOMPARE(back.Name, review.Name);
+        QCOMPARE(back.Time, review.Time);
+        QCOMPARE(back.Place, review.Place);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSettingsFiles)
+#include "tst_settingsfiles.moc"
