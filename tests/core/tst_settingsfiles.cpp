@@ -1,4 +1,7 @@
+#include "core/LockStateSetting.h"
 #include "core/ReviewProject.h"
+#include "core/SoundSetting.h"
+#include "core/TextFiles.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -62,6 +65,50 @@ private slots:
         QCOMPARE(back.Time, review.Time);
         QCOMPARE(back.Place, review.Place);
     }
+
+    void soundSetting_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("missing") << QByteArray() << QString() << false;
+        QTest::newRow("muted") << QStringLiteral("无声\r\n").toUtf8() << QStringLiteral("无声") << true;
+        QTest::newRow("older gbk") << Gbk(QStringLiteral("无声\r\n")) << QStringLiteral("无声") << true;
+        QTest::newRow("sound on") << QStringLiteral("有声\r\n").toUtf8() << QStringLiteral("有声") << false;
+        QTest::newRow("anything else") << QByteArray("x") << QStringLiteral("x") << false;
+    }
+    void soundSetting() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, tag);
+        QFETCH(bool, muted);
+        Folder folder;
+        if (!file.isEmpty()) folder.write(core::SoundSetting::kFileName, file);
+        const core::SoundSetting sound = core::SoundSetting::read(folder.path());
+        QCOMPARE(sound.Tag, tag);
+        QCOMPARE(sound.muted(), muted);
+        // Saved as read, so the next start finds the same.
+        QVERIFY(core::WriteTextFile(sound.toText(), folder.path() + QLatin1String(core::SoundSetting::kFileName)));
+        QCOMPARE(core::SoundSetting::read(folder.path()).Tag, tag);
+    }
+
+    void lockStateSetting_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("locked") << QByteArray("1\r\n") << true;
+        QTest::newRow("unlocked") << QByteArray("0\r\n") << false;
+        QTest::newRow("damaged") << QByteArray("x1") << false;
+        QTest::newRow("beyond 16 bits") << QByteArray("65537") << false;
+    }
+    void lockStateSetting() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, locked);
+        Folder folder;
+        if (!file.isEmpty()) folder.write(core::LockStateSetting::kFileName, file);
+        const core::LockStateSetting lock = core::LockStateSetting::read(folder.path());
+        QCOMPARE(lock.locked(), locked);
+        QCOMPARE(lock.toText(), locked ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
 };
 
 QTEST_APPLESS_MAIN(TestSettingsFiles)
