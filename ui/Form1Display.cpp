@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/StoredColor.h"
+#include "core/TextColors.h"
 #include "core/TextFiles.h"
 
 #include <QLabel>
@@ -13,10 +14,7 @@ namespace ui {
 
 namespace {
 
-const QString kColourFile = QStringLiteral("TXTColorSet.dat");
 const QString kFontFile = QStringLiteral("FontSet.dat");
-constexpr quint32 kDefaultRolling = 16777215; // white
-constexpr quint32 kDefaultFlash = 255;        // red
 
 void Paint(QLabel* label, quint32 colour) {
     QPalette p = label->palette();
@@ -39,27 +37,16 @@ QFont DefaultDisplayFont() {
 } // namespace
 
 void Form1::SaveTextColors() {
-    core::WriteTextFile(QString::number(state_.RollingColor) + QStringLiteral("\r\n") +
-                            QString::number(state_.FlashColor),
-                        state_.AppFolder + kColourFile);
+    core::TextColors{state_.RollingColor, state_.FlashColor}.write(state_.AppFolder);
 }
 
 void Form1::LoadTextColors() {
-    const QStringList lines = core::ReadTextFile(state_.AppFolder + kColourFile).split(QStringLiteral("\r\n"));
-    // A number that is no colour (below 0, above white) counts as a failed file.
-    auto colour = [&](int line) {
-        const double v = lines.size() >= 2 ? core::LeadingNumber(lines[line]) : -1;
-        return v >= 0 && v <= 0xFFFFFF ? std::optional<quint32>(quint32(v)) : std::nullopt;
-    };
-    const std::optional<quint32> rolling = colour(0), flash = colour(1);
-    if (rolling && flash) {
-        state_.RollingColor = *rolling;
-        state_.FlashColor = *flash;
-    } else {
-        state_.RollingColor = kDefaultRolling;
-        state_.FlashColor = kDefaultFlash;
-        SaveTextColors();
-    }
+    const std::optional<core::TextColors> stored = core::TextColors::read(state_.AppFolder);
+    const core::TextColors colours = stored.value_or(core::TextColors{});
+    state_.RollingColor = colours.Rolling;
+    state_.FlashColor = colours.Flash;
+    // A failed file is replaced by the defaults.
+    if (!stored) SaveTextColors();
     Paint(Label结果, state_.RollingColor);
     Paint(Label结果2, state_.FlashColor);
 }
@@ -70,8 +57,9 @@ void Form1::Timer闪_Timer() {
 }
 
 void Form1::menu_恢复默认文字颜色_Click() {
-    state_.RollingColor = kDefaultRolling;
-    state_.FlashColor = kDefaultFlash;
+    const core::TextColors defaults;
+    state_.RollingColor = defaults.Rolling;
+    state_.FlashColor = defaults.Flash;
     SaveTextColors();
     LoadTextColors();
 }

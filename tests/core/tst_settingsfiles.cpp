@@ -1,6 +1,7 @@
 #include "core/LockStateSetting.h"
 #include "core/ReviewProject.h"
 #include "core/SoundSetting.h"
+#include "core/TextColors.h"
 #include "core/TextFiles.h"
 
 #include <QFile>
@@ -109,6 +110,44 @@ private slots:
         QCOMPARE(lock.toText(), locked ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
+    // A line that is no colour fails the whole file: the window then goes back to the defaults.
+    void textColorsRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<quint32>("rolling");
+        QTest::addColumn<quint32>("flash");
+        QTest::newRow("valid") << QByteArray("65280\r\n0\r\n") << true << 65280u << 0u;
+        QTest::newRow("white and black bounds") << QByteArray("16777215\r\n0") << true << 16777215u << 0u;
+        QTest::newRow("missing") << QByteArray() << false << 0u << 0u;
+        QTest::newRow("one line") << QByteArray("65280\r\n") << false << 0u << 0u;
+        QTest::newRow("negative") << QByteArray("-1\r\n0\r\n") << false << 0u << 0u;
+        QTest::newRow("too large") << QByteArray("0\r\n99999999999\r\n") << false << 0u << 0u;
+        QTest::newRow("just beyond white") << QByteArray("16777216\r\n0\r\n") << false << 0u << 0u;
+    }
+    void textColorsRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, usable);
+        QFETCH(quint32, rolling);
+        QFETCH(quint32, flash);
+        Folder folder;
+        if (!file.isEmpty()) folder.write(core::TextColors::kFileName, file);
+        const std::optional<core::TextColors> colours = core::TextColors::read(folder.path());
+        QCOMPARE(colours.has_value(), usable);
+        if (!usable) return;
+        QCOMPARE(colours->Rolling, rolling);
+        QCOMPARE(colours->Flash, flash);
+    }
+
+    void textColorsRoundTrip() {
+        Folder folder;
+        core::TextColors{}.write(folder.path());
+        QCOMPARE(folder.read(core::TextColors::kFileName), QByteArray("16777215\r\n255\r\n"));
+        core::TextColors{16744448, 0}.write(folder.path());
+        const std::optional<core::TextColors> back = core::TextColors::read(folder.path());
+        QVERIFY(back);
+        QCOMPARE(back->Rolling, 16744448u);
+        QCOMPARE(back->Flash, 0u);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSettingsFiles)
