@@ -1,9 +1,8 @@
 #include "ui/Form1.h"
 
-#include "core/NumberText.h"
+#include "core/DisplayFontSetting.h"
 #include "core/StoredColor.h"
 #include "core/TextColors.h"
-#include "core/TextFiles.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -14,16 +13,10 @@ namespace ui {
 
 namespace {
 
-const QString kFontFile = QStringLiteral("FontSet.dat");
-
 void Paint(QLabel* label, quint32 colour) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, core::FromStoredColor(colour));
     label->setPalette(p);
-}
-
-QString Flag(bool on) {
-    return on ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
 // The design font of the display; the families after the first stand in where it is missing.
@@ -86,45 +79,11 @@ void Form1::setDisplayFont(const QFont& font) {
 }
 
 void Form1::SaveDisplayFont() {
-    const QFont f = Label结果->font();
-    const QStringList lines = {Flag(f.bold()),      Flag(f.italic()),   f.family(), core::FormatNumber(f.pointSizeF()),
-                               Flag(f.strikeOut()), Flag(f.underline())};
-    core::WriteTextFile(lines.join(QStringLiteral("\r\n")), state_.AppFolder + kFontFile);
+    core::DisplayFontSetting::write(state_.AppFolder, Label结果->font());
 }
 
 void Form1::LoadDisplayFont() {
-    const QString text = core::ReadTextFile(state_.AppFolder + kFontFile);
-    if (text.isEmpty()) return;
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    // Applied line by line: a short file keeps what it did not reach.
-    QFont f = Label结果->font();
-    auto flag = [&](int i) { return core::LeadingNumber(lines[i]) != 0; };
-    for (int i = 0; i < lines.size() && i < 6; ++i) {
-        switch (i) {
-        case 0:
-            f.setBold(flag(i));
-            break;
-        case 1:
-            f.setItalic(flag(i));
-            break;
-        case 2:
-            f.setFamilies(
-                {lines[i].isEmpty() ? QStringLiteral("宋体") : lines[i], QStringLiteral("WenQuanYi Micro Hei")});
-            break;
-        case 3: {
-            const double size = core::LeadingNumber(lines[i]);
-            f.setPointSizeF(size > 2160 || size < 1 ? 80 : size);
-            break;
-        }
-        case 4:
-            f.setStrikeOut(flag(i));
-            break;
-        default:
-            f.setUnderline(flag(i));
-            break;
-        }
-        setDisplayFont(f);
-    }
+    if (const auto f = core::DisplayFontSetting::read(state_.AppFolder, Label结果->font())) setDisplayFont(*f);
 }
 
 void Form1::applyDefaultDisplayFont() {

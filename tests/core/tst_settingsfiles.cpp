@@ -1,3 +1,4 @@
+#include "core/DisplayFontSetting.h"
 #include "core/LockStateSetting.h"
 #include "core/ReviewProject.h"
 #include "core/SoundSetting.h"
@@ -147,6 +148,66 @@ private slots:
         QVERIFY(back);
         QCOMPARE(back->Rolling, 16744448u);
         QCOMPARE(back->Flash, 0u);
+    }
+
+    void displayFontRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("whole") << QByteArray("-1\r\n0\r\nSerif\r\n40.5\r\n0\r\n-1\r\n") << "Serif" << 40.5 << true
+                               << false << true;
+        QTest::newRow("older gbk") << Gbk(QStringLiteral("0\r\n-1\r\n黑体\r\n60\r\n0\r\n0\r\n")) << "黑体" << 60.0
+                                   << false << true << false;
+        QTest::newRow("size 0") << QByteArray("0\r\n0\r\nSerif\r\n0\r\n0\r\n0\r\n") << "Serif" << 80.0 << false << false
+                                << false;
+        QTest::newRow("size above 2160") << QByteArray("0\r\n0\r\nSerif\r\n3000\r\n0\r\n0\r\n") << "Serif" << 80.0
+                                         << false << false << false;
+        QTest::newRow("empty name") << QByteArray("0\r\n0\r\n\r\n40\r\n0\r\n0\r\n") << "宋体" << 40.0 << false << false
+                                    << false;
+        // The base font is italic, 20 points: a short file keeps what it does not reach.
+        QTest::newRow("short file keeps the rest") << QByteArray("-1\r\n") << "Base" << 20.0 << true << true << false;
+    }
+    void displayFontRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, family);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        Folder folder;
+        folder.write(core::DisplayFontSetting::kFileName, file);
+        QFont base(QStringLiteral("Base"));
+        base.setPointSizeF(20);
+        base.setItalic(true);
+        const std::optional<QFont> font = core::DisplayFontSetting::read(folder.path(), base);
+        QVERIFY(font);
+        QCOMPARE(font->family(), family);
+        QCOMPARE(font->pointSizeF(), size);
+        QCOMPARE(font->bold(), bold);
+        QCOMPARE(font->italic(), italic);
+        QCOMPARE(font->underline(), underline);
+    }
+
+    void displayFontRoundTrip() {
+        Folder folder;
+        QVERIFY(!core::DisplayFontSetting::read(folder.path(), QFont()));
+        folder.write(core::DisplayFontSetting::kFileName, "");
+        QVERIFY(!core::DisplayFontSetting::read(folder.path(), QFont()));
+        QFont font(QStringLiteral("宋体"));
+        font.setPointSizeF(60);
+        font.setBold(true);
+        font.setStrikeOut(true);
+        core::DisplayFontSetting::write(folder.path(), font);
+        QCOMPARE(folder.read(core::DisplayFontSetting::kFileName),
+                 QStringLiteral("-1\r\n0\r\n宋体\r\n60\r\n-1\r\n0\r\n").toUtf8());
+        const std::optional<QFont> back = core::DisplayFontSetting::read(folder.path(), QFont());
+        QVERIFY(back);
+        QCOMPARE(back->family(), font.family());
+        QCOMPARE(back->pointSizeF(), 60.0);
+        QVERIFY(back->bold() && back->strikeOut() && !back->italic() && !back->underline());
     }
 };
 
