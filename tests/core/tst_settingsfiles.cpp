@@ -1,3 +1,4 @@
+#include "core/BatchRows.h"
 #include "core/DisplayFontSetting.h"
 #include "core/LockStateSetting.h"
 #include "core/ReviewProject.h"
@@ -208,6 +209,54 @@ private slots:
         QCOMPARE(back->family(), font.family());
         QCOMPARE(back->pointSizeF(), 60.0);
         QVERIFY(back->bold() && back->strikeOut() && !back->italic() && !back->underline());
+    }
+
+    // The window tells of a file cut short; the whole rows before the cut still count.
+    void batchRowsRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("firstChecked");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("cut short") << QByteArray("1\r\n甲.txt\r\n3\r\n0\r\n") << 1 << true << "甲.txt";
+        QTest::newRow("older gbk") << Gbk(QStringLiteral("1\r\n一等奖\r\n2\r\n").repeated(10)) << 10 << true
+                                   << "一等奖";
+        QTest::newRow("tick rounded up") << QByteArray("0.6\r\na\r\n1\r\n").repeated(10) << 10 << true << "a";
+        QTest::newRow("tick not 1") << QByteArray("1.5\r\na\r\n1\r\n").repeated(10) << 10 << false << "a";
+        QTest::newRow("damaged tick") << QByteArray("x\r\na\r\n1\r\n").repeated(10) << 10 << false << "a";
+        QTest::newRow("empty") << QByteArray("") << 0 << false << "";
+    }
+    void batchRowsRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, rows);
+        QFETCH(bool, firstChecked);
+        QFETCH(QString, firstName);
+        Folder folder;
+        folder.write(core::BatchRows::kCompositeFile, file);
+        const std::optional<core::BatchRows> stored =
+            core::BatchRows::read(folder.path(), core::BatchRows::kCompositeFile);
+        QVERIFY(stored);
+        QCOMPARE(stored->Rows.size(), rows);
+        QCOMPARE(stored->complete(), rows == core::BatchRows::kRows);
+        if (rows == 0) return;
+        QCOMPARE(stored->Rows[0].Checked, firstChecked);
+        QCOMPARE(stored->Rows[0].Name, firstName);
+    }
+
+    void batchRowsRoundTrip() {
+        Folder folder;
+        QVERIFY(!core::BatchRows::read(folder.path(), core::BatchRows::kMultiBatchFile));
+        core::BatchRows rows;
+        for (int i = 0; i < core::BatchRows::kRows; ++i)
+            rows.Rows.append({i == 3, i == 3 ? QStringLiteral("特等奖") : QStringLiteral("第%1批").arg(i + 1), "15"});
+        rows.write(folder.path(), core::BatchRows::kMultiBatchFile);
+        const QStringList lines =
+            QString::fromUtf8(folder.read(core::BatchRows::kMultiBatchFile)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 31); // 30 lines, each ended by CR LF
+        QCOMPARE(lines.mid(9, 3), (QStringList{"1", "特等奖", "15"}));
+        const std::optional<core::BatchRows> back =
+            core::BatchRows::read(folder.path(), core::BatchRows::kMultiBatchFile);
+        QVERIFY(back && back->complete());
+        QCOMPARE(back->toText(), rows.toText());
     }
 };
 
