@@ -384,7 +384,7 @@ void BatchPanel::restoreSettings(const core::MainSettings& s) {
     const int n = s.linesRead;
     if (n >= 1) Text要出多少个号码->setText(s.DrawCount);
     if (n >= 2) Text每行放多少个号码->setText(s.PerRow);
-    if (n >= 3 && s.IntervalOption >= 0 && s.IntervalOption < 5) Option时间间隔[s.IntervalOption]->setChecked(true);
+    if (const std::optional<int> interval = s.intervalOption()) Option时间间隔[*interval]->setChecked(true);
 }
 
 void BatchPanel::Combo多组复合中的组选择_Click(int index) {

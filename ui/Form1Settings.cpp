@@ -169,16 +169,16 @@ void Form1::LoadSettings() {
         Check禁止3连号->setChecked(s.No3InRow == 1);
         Check禁止3连号_Click();
     }
-    if (n >= 10 && s.RangeOption >= 0 && s.RangeOption < 2) Option禁止范围[s.RangeOption]->setChecked(true);
+    if (const std::optional<int> range = s.rangeOption()) Option禁止范围[*range]->setChecked(true);
     // Restored before the file is chosen, so that its rebuild leaves the blocked entries out.
     if (n >= 13) Check自动排除已抽2->setChecked(s.ExcludeDrawn == 1);
-    if (n >= 11 && s.DrawMode >= 0 && s.DrawMode < 3) Option抽取方式_Click(s.DrawMode);
+    if (const std::optional<int> mode = s.drawMode()) Option抽取方式_Click(*mode);
     loadBlockList();
     // A.txt and a.txt are two files here: the exact name first, then one that differs in case only.
     if (n >= 12 && !SelectListItem(Combo选择姓名文件, s.FileName, true) &&
         !SelectListItem(Combo选择姓名文件, s.FileName, false))
         Combo选择姓名文件->setCurrentIndex(-1);
-    if (n >= 14 && s.Alignment >= 0 && s.Alignment <= 2) menu_文字对齐_sub_Click(s.Alignment);
+    if (const std::optional<int> alignment = s.alignment()) menu_文字对齐_sub_Click(*alignment);
     // Kept within the heights the grip allows, so a damaged line cannot hide the display.
     if (n >= 15) SetDisplayHeight(std::clamp(int(s.DisplayHeight), BaseDisplayHeight, 4 * BaseDisplayHeight));
 
