@@ -6,6 +6,9 @@ class QTextDocument;
 
 namespace core {
 
+// The block list's file: rich text, or plain text as some older installations saved it.
+constexpr const char* kBlockListFile = "pingbi.dat";
+
 // The lines of a block list, one per paragraph.
 QStringList BlockLines(const QTextDocument& doc);
 

@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace core {
 
 // The 17 lines of "SettingA.vq". Values of panels the window does not have are
@@ -31,8 +33,20 @@ struct MainSettings {
     // Lines the file held; a setting whose line is missing or unusable keeps its default.
     int linesRead = 0;
 
+    // The options chosen, when the file reached their line and the value is one of the options.
+    std::optional<int> intervalOption() const { return choice(3, IntervalOption, 5); }
+    std::optional<int> rangeOption() const { return choice(10, RangeOption, 2); }
+    std::optional<int> drawMode() const { return choice(11, DrawMode, 3); }
+    std::optional<int> alignment() const { return choice(14, Alignment, 3); }
+
     QString toText() const;
     static MainSettings fromLines(const QStringList& lines);
+
+private:
+    std::optional<int> choice(int line, qint16 value, int options) const {
+        if (line > linesRead || value < 0 || value >= options) return std::nullopt;
+        return value;
+    }
 };
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "modes/BatchPanel.h"
 
+#include "core/BatchRows.h"
 #include "core/CandidateList.h"
 #include "core/DrawSession.h"
 #include "core/FileNames.h"
@@ -37,9 +38,6 @@ using ui::Named;
 using ui::SelectListItem;
 
 namespace {
-
-const QString kMultiBatchFile = QStringLiteral("DuoPiChiSet.dat");
-const QString kCompositeFile = QStringLiteral("FuHeSet.dat");
 
 // Numbers restored from files may lie beyond an int: they count as its bounds.
 int Rounded(const QString& text) {
@@ -386,7 +384,7 @@ void BatchPanel::restoreSettings(const core::MainSettings& s) {
     const int n = s.linesRead;
     if (n >= 1) Text要出多少个号码->setText(s.DrawCount);
     if (n >= 2) Text每行放多少个号码->setText(s.PerRow);
-    if (n >= 3 && s.IntervalOption >= 0 && s.IntervalOption < 5) Option时间间隔[s.IntervalOption]->setChecked(true);
+    if (const std::optional<int> interval = s.intervalOption()) Option时间间隔[*interval]->setChecked(true);
 }
 
 void BatchPanel::Combo多组复合中的组选择_Click(int index) {
@@ -485,54 +483,54 @@ void BatchPanel::RecordInterruptedDraw() {
     finishRecord(QStringLiteral("\r\n中断:") + now() + QStringLiteral("（退出程序，抽取未完成）\r\n"));
 }
 
-void BatchPanel::writeRows(const QString& file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
+void BatchPanel::writeRows(const char* file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
                            const std::array<QLineEdit*, 10>& counts) {
-    QStringList lines;
-    for (int i = 0; i < 10; ++i)
-        lines << QString::number(checks[i]->isChecked() ? 1 : 0) << names[i] << counts[i]->text();
-    core::WriteTextFile(lines.join(QStringLiteral("\r\n")), state_.AppFolder + file);
+    core::BatchRows rows;
+    for (int i = 0; i < core::BatchRows::kRows; ++i)
+        rows.Rows.append({checks[i]->isChecked(), names[i], counts[i]->text()});
+    rows.write(state_.AppFolder, file);
 }
 
-bool BatchPanel::readRows(const QString& file, const QString& errorText, std::array<QCheckBox*, 10>& checks,
+bool BatchPanel::readRows(const char* file, const QString& errorText, std::array<QCheckBox*, 10>& checks,
                           const std::function<void(int, const QString&)>& setName, std::array<QLineEdit*, 10>& counts) {
     // A first start has no file yet: the design values stand, and nothing is wrong.
-    if (!QFile::exists(state_.AppFolder + file)) return true;
-    const QStringList lines = core::ReadTextFile(state_.AppFolder + file).split(QStringLiteral("\r\n"));
-    for (int i = 0; i < 10; ++i) {
-        if (lines.size() < 3 * i + 3) {
-            dialogs_.message(errorText + QStringLiteral("\r\n9下标越界"), MsgIcon::Critical);
-            return false;
-        }
-        checks[i]->setChecked(Rounded(lines[3 * i]) == 1);
-        setName(i, lines[3 * i + 1]);
-        counts[i]->setText(lines[3 * i + 2]);
+    const std::optional<core::BatchRows> stored = core::BatchRows::read(state_.AppFolder, file);
+    if (!stored) return true;
+    // The rows before a cut keep what the file says.
+    for (qsizetype i = 0; i < stored->Rows.size(); ++i) {
+        const core::BatchRow& row = stored->Rows[i];
+        checks[i]->setChecked(row.Checked);
+        setName(int(i), row.Name);
+        counts[i]->setText(row.Count);
     }
-    return true;
+    if (stored->complete()) return true;
+    dialogs_.message(errorText + QStringLiteral("\r\n9下标越界"), MsgIcon::Critical);
+    return false;
 }
 
 void BatchPanel::SaveMultiBatchSettings() {
     QStringList names;
     for (QLineEdit* t : Text各批次名称)
         names << t->text();
-    writeRows(kMultiBatchFile, Check选取抽取批次, names, Text各批次数量);
+    writeRows(core::BatchRows::kMultiBatchFile, Check选取抽取批次, names, Text各批次数量);
 }
 
 void BatchPanel::SaveCompositeSettings() {
     QStringList names;
     for (QComboBox* c : Combo多组复合中的组选择)
         names << c->currentText();
-    writeRows(kCompositeFile, Check多组复合选择, names, Text多组复合中每组的数量);
+    writeRows(core::BatchRows::kCompositeFile, Check多组复合选择, names, Text多组复合中每组的数量);
 }
 
 void BatchPanel::LoadMultiBatchSettings() {
     readRows(
-        kMultiBatchFile, QStringLiteral("在读取多批次的设置时遇到错误！"), Check选取抽取批次,
+        core::BatchRows::kMultiBatchFile, QStringLiteral("在读取多批次的设置时遇到错误！"), Check选取抽取批次,
         [this](int i, const QString& s) { Text各批次名称[i]->setText(s); }, Text各批次数量);
 }
 
 void BatchPanel::LoadCompositeSettings() {
     readRows(
-        kCompositeFile, QStringLiteral("在读取复合抽取的设置时遇到错误！"), Check多组复合选择,
+        core::BatchRows::kCompositeFile, QStringLiteral("在读取复合抽取的设置时遇到错误！"), Check多组复合选择,
         [this](int i, const QString& s) { Combo多组复合中的组选择[i]->setEditText(s); }, Text多组复合中每组的数量);
 }
 

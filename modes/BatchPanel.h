@@ -109,9 +109,9 @@ private:
     void keepPendingRecords();
     // Ends the record of a multi-batch or multi-group draw with the line and saves it, once.
     void finishRecord(const QString& endLine);
-    bool readRows(const QString& file, const QString& errorText, std::array<QCheckBox*, 10>& checks,
+    bool readRows(const char* file, const QString& errorText, std::array<QCheckBox*, 10>& checks,
                   const std::function<void(int, const QString&)>& setName, std::array<QLineEdit*, 10>& counts);
-    void writeRows(const QString& file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
+    void writeRows(const char* file, const std::array<QCheckBox*, 10>& checks, const QStringList& names,
                    const std::array<QLineEdit*, 10>& counts);
     QString now() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/HistoryRecord.h"
 #include "core/NumberText.h"
+#include "core/ReviewProject.h"
 #include "core/TextFiles.h"
 #include "platform/system/WindowSearch.h"
 #include "ui/BatchSlot.h"
@@ -521,11 +522,10 @@ void Form1::LoadGeneralSettings() {
 }
 
 void Form1::LoadProjectInfo() {
-    const QStringList lines =
-        core::ReadTextFile(state_.AppFolder + QStringLiteral("XiangMu.dat")).split(QStringLiteral("\r\n"));
-    state_.ReviewProjectName = lines.value(0);
-    state_.ReviewTime = lines.value(1);
-    state_.ReviewPlace = lines.value(2);
+    const core::ReviewProject review = core::ReviewProject::read(state_.AppFolder);
+    state_.ReviewProjectName = review.Name;
+    state_.ReviewTime = review.Time;
+    state_.ReviewPlace = review.Place;
 }
 
 void Form1::CommandExit_Click() {

@@ -1,8 +1,9 @@
 #include "ui/Form1.h"
 
 #include "core/BlockListText.h"
-#include "core/NumberText.h"
+#include "core/LockStateSetting.h"
 #include "core/ProjectsMerge.h"
+#include "core/SoundSetting.h"
 #include "core/TextFiles.h"
 #include "platform/files/AtomicWrite.h"
 #include "platform/files/FileLock.h"
@@ -35,8 +36,6 @@ int AlignmentIndex(Qt::Alignment a) {
     return 2;
 }
 
-constexpr const char* kBlockListFile = "pingbi.dat";
-
 // A block list saved as plain text still loads, without colours.
 bool ReadBlockList(const QString& path, QTextDocument* doc) {
     const std::optional<QByteArray> bytes = core::ReadFileBytes(path);
@@ -48,7 +47,7 @@ bool ReadBlockList(const QString& path, QTextDocument* doc) {
 } // namespace
 
 void Form1::loadBlockList() {
-    ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), RichTextBox屏蔽列表->document());
+    ReadBlockList(state_.AppFolder + QLatin1String(core::kBlockListFile), RichTextBox屏蔽列表->document());
     blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
 }
 
@@ -69,7 +68,7 @@ core::NumberProjects Form1::projectsToSave() const {
 QByteArray Form1::blockListToSave() const {
     const QTextDocument& mine = *RichTextBox屏蔽列表->document();
     QTextDocument saved;
-    if (!ReadBlockList(state_.AppFolder + QLatin1String(kBlockListFile), &saved)) return platform::WriteRtf(mine);
+    if (!ReadBlockList(state_.AppFolder + QLatin1String(core::kBlockListFile), &saved)) return platform::WriteRtf(mine);
     core::MergeBlockList(saved, blockListBase_, mine);
     return platform::WriteRtf(saved);
 }
@@ -110,11 +109,13 @@ void Form1::SaveSettings() {
     if (!unreadSettings_.contains(QLatin1String(core::NumberProjects::kFileName)))
         saveText(QLatin1String(core::NumberProjects::kExcludeListsFile), projects.excludeListsText());
     saveText(QLatin1String(core::MainSettings::kFileName), s.toText());
-    saveText(QStringLiteral("SoundSet.dat"), Image声音控制->property("Tag").toString());
-    if (save(QLatin1String(kBlockListFile), blockListToSave()))
+    saveText(QLatin1String(core::SoundSetting::kFileName),
+             core::SoundSetting{Image声音控制->property("Tag").toString()}.toText());
+    if (save(QLatin1String(core::kBlockListFile), blockListToSave()))
         blockListBase_ = core::BlockLines(*RichTextBox屏蔽列表->document());
     saveText(QLatin1String(core::LockPassword::kFileName), state_.LockPassword.fileText());
-    saveText(QStringLiteral("LockState.dat"), QString::number(state_.LockState));
+    saveText(QLatin1String(core::LockStateSetting::kFileName),
+             core::LockStateSetting{qint16(state_.LockState)}.toText());
     if (!failed.isEmpty())
         message(QStringLiteral("保存设置时遇到错误！") + failed.join(QStringLiteral("\n")), core::MsgIcon::Critical);
 }
@@ -124,8 +125,9 @@ void Form1::LoadSettings() {
     unreadSettings_.clear();
     for (const QString name :
          {QLatin1String(core::NumberProjects::kFileName), QLatin1String(core::NumberProjects::kExcludeListsFile),
-          QLatin1String(core::MainSettings::kFileName), QLatin1String("SoundSet.dat"), QLatin1String(kBlockListFile),
-          QLatin1String(core::LockPassword::kFileName), QLatin1String("LockState.dat")}) {
+          QLatin1String(core::MainSettings::kFileName), QLatin1String(core::SoundSetting::kFileName),
+          QLatin1String(core::kBlockListFile), QLatin1String(core::LockPassword::kFileName),
+          QLatin1String(core::LockStateSetting::kFileName)}) {
         QFile f(state_.AppFolder + name);
         if (f.exists() && (!f.open(QIODevice::ReadOnly) || f.size() > core::kMaxFileBytes)) unreadSettings_ << name;
     }
@@ -167,27 +169,27 @@ void Form1::LoadSettings() {
         Check禁止3连号->setChecked(s.No3InRow == 1);
         Check禁止3连号_Click();
     }
-    if (n >= 10 && s.RangeOption >= 0 && s.RangeOption < 2) Option禁止范围[s.RangeOption]->setChecked(true);
+    if (const std::optional<int> range = s.rangeOption()) Option禁止范围[*range]->setChecked(true);
     // Restored before the file is chosen, so that its rebuild leaves the blocked entries out.
     if (n >= 13) Check自动排除已抽2->setChecked(s.ExcludeDrawn == 1);
-    if (n >= 11 && s.DrawMode >= 0 && s.DrawMode < 3) Option抽取方式_Click(s.DrawMode);
+    if (const std::optional<int> mode = s.drawMode()) Option抽取方式_Click(*mode);
     loadBlockList();
     // A.txt and a.txt are two files here: the exact name first, then one that differs in case only.
     if (n >= 12 && !SelectListItem(Combo选择姓名文件, s.FileName, true) &&
         !SelectListItem(Combo选择姓名文件, s.FileName, false))
         Combo选择姓名文件->setCurrentIndex(-1);
-    if (n >= 14 && s.Alignment >= 0 && s.Alignment <= 2) menu_文字对齐_sub_Click(s.Alignment);
+    if (const std::optional<int> alignment = s.alignment()) menu_文字对齐_sub_Click(*alignment);
     // Kept within the heights the grip allows, so a damaged line cannot hide the display.
     if (n >= 15) SetDisplayHeight(std::clamp(int(s.DisplayHeight), BaseDisplayHeight, 4 * BaseDisplayHeight));
 
-    const QString sound = core::ReadTextFile(state_.AppFolder + QStringLiteral("SoundSet.dat"));
-    Image声音控制->setProperty("Tag", sound);
-    Image声音控制->setIcon(
-        style()->standardIcon(sound == QStringLiteral("无声") ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    const core::SoundSetting sound = core::SoundSetting::read(state_.AppFolder);
+    Image声音控制->setProperty("Tag", sound.Tag);
+    Image声音控制->setIcon(style()->standardIcon(sound.muted() ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
     state_.LockPassword = core::LockPassword::fromFileText(
         core::ReadTextFile(state_.AppFolder + QLatin1String(core::LockPassword::kFileName)));
-    state_.LockState = core::LeadingInt16(core::ReadTextFile(state_.AppFolder + QStringLiteral("LockState.dat")));
-    if (state_.LockState == 1) ApplyLock(true);
+    const core::LockStateSetting lock = core::LockStateSetting::read(state_.AppFolder);
+    state_.LockState = lock.State;
+    if (lock.locked()) ApplyLock(true);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/Form项目设置.h"
 
-#include "core/TextFiles.h"
+#include "core/ReviewProject.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -52,18 +52,16 @@ Form项目设置::Form项目设置(core::AppState& state, core::Dialogs& dialogs
 }
 
 void Form项目设置::CommandOK_Click() {
-    const QString name = OneLine(Text项目名称->text());
-    const QString time = OneLine(Text评审时间->text());
-    const QString place = OneLine(Text评审地点->text());
+    const core::ReviewProject review{OneLine(Text项目名称->text()), OneLine(Text评审时间->text()),
+                                     OneLine(Text评审地点->text())};
     QString error;
-    if (!core::WriteTextFile(QStringList{name, time, place}.join(QStringLiteral("\r\n")),
-                             state_.AppFolder + QStringLiteral("XiangMu.dat"), &error)) {
+    if (!review.write(state_.AppFolder, &error)) {
         dialogs_.message(QStringLiteral("保存设置时遇到错误！") + error, core::MsgIcon::Critical);
         return;
     }
-    state_.ReviewProjectName = name;
-    state_.ReviewTime = time;
-    state_.ReviewPlace = place;
+    state_.ReviewProjectName = review.Name;
+    state_.ReviewTime = review.Time;
+    state_.ReviewPlace = review.Place;
     accept();
 }
 

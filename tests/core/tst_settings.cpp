@@ -293,6 +293,30 @@ private slots:
         QCOMPARE(shifted.IntervalOption, qint16(2));
     }
 
+    // -1: the option is not chosen by the file, and the window keeps its own.
+    void mainSettingsChoices_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("choices"); // interval, range, draw mode, alignment
+        const auto file = [](const char* interval, const char* range, const char* mode, const char* alignment) {
+            return QStringList{"3", "3", interval, "0", "-1", "0", "4", "0", "0", range, mode, "", "0", alignment};
+        };
+        QTest::newRow("last options") << file(" 4 ", " 1 ", " 2 ", " 2 ") << QList<int>{4, 1, 2, 2};
+        QTest::newRow("first options") << file("0", "0", "0", "0") << QList<int>{0, 0, 0, 0};
+        QTest::newRow("beyond the options") << file("5", "2", "3", "3") << QList<int>{-1, -1, -1, -1};
+        QTest::newRow("negative") << file("-1", "-1", "-1", "-1") << QList<int>{-1, -1, -1, -1};
+        // Unusable values keep the defaults.
+        QTest::newRow("beyond 16 bits") << file("99999", "99999", "99999", "99999") << QList<int>{0, 0, 0, 2};
+        QTest::newRow("short file") << QStringList{"3", "3", " 1 "} << QList<int>{1, -1, -1, -1};
+    }
+    void mainSettingsChoices() {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, choices);
+        const core::MainSettings s = core::MainSettings::fromLines(lines);
+        const QList<int> read{s.intervalOption().value_or(-1), s.rangeOption().value_or(-1), s.drawMode().value_or(-1),
+                              s.alignment().value_or(-1)};
+        QCOMPARE(read, choices);
+    }
+
     void generalOptions_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("waiting");
